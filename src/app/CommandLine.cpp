@@ -1,0 +1,74 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+bool ParseNumber(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool ParseUnsigned(const std::string& text, uint64_t& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "Usage: anvilworks [options]\n"
+           "\n"
+           "Options:\n"
+           "  --headless     run without a window on the virtual clock, 60 frames a second,\n"
+           "                 as fast as the machine allows\n"
+           "  --seconds N    stop after N seconds of the clock (any time when running headless)\n"
+           "  --seed N       seed of the random source (default 24301)\n"
+           "  --help         show this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                r.error = std::string("option ") + name + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            r.options.help = true;
+        } else if (a == "--headless") {
+            r.options.headless = true;
+        } else if (a == "--seconds") {
+            const std::string* v = value("--seconds");
+            if (!v) return r;
+            double s = 0;
+            if (!ParseNumber(*v, s) || s < 0) {
+                r.error = "option --seconds needs a number of seconds, not '" + *v + "'";
+                return r;
+            }
+            r.options.seconds = s;
+        } else if (a == "--seed") {
+            const std::string* v = value("--seed");
+            if (!v) return r;
+            if (!ParseUnsigned(*v, r.options.seed)) {
+                r.error = "option --seed needs a whole number, not '" + *v + "'";
+                return r;
+            }
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const app::ParseResult parsed = app::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "anvilworks: " << parsed.error << "\n" << app::Usage();
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << app::Usage();
+        return 0;
+    }
+    return app::RunApplication(parsed.options, std::cout);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+class Engine;
+
+// Drives an engine on the virtual clock: fixed frames as fast as the machine allows, the clock
+// holding while outside operations are in flight.
+class VirtualClockDriver {
+public:
+    explicit VirtualClockDriver(Engine& engine, int framesPerSecond = 60)
+        : engine_(engine), frameSeconds_(1.0 / framesPerSecond) {}
+
+    void StepFrame();
+    // Steps until `seconds` more of the clock have passed; onSecond(n) runs as whole second n passes.
+    void RunFor(double seconds, const std::function<void(int)>& onSecond = {});
+    // Steps until the predicate holds or `maxSeconds` of the clock have passed; true if it held.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds);
+
+private:
+    Engine& engine_;
+    double frameSeconds_;
+};
+
+}  // namespace engine
