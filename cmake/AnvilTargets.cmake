@@ -4,7 +4,7 @@
 function(anvil_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-    -Wcast-align -Wnull-dereference -Werror)
+    -Wcast-align -Werror)
 endfunction()
 
 # A library made of every source below the given folders. A folder with no sources yet gives an

@@ -39,6 +39,9 @@ const char* Label(LogType type) {
     return "Log";
 }
 
+// Logging a listener's failure would call the same listener again.
+void IgnoreListenerFailure(std::exception_ptr) {}
+
 }  // namespace
 
 void Console::Log(std::string_view message) { Write(LogType::Log, std::string(message), {}); }
@@ -92,13 +95,8 @@ void Console::Write(LogType type, std::string message, std::string stackTrace) {
         onMain = std::this_thread::get_id() == s.mainThread;
         if (!onMain) s.queued.push_back({type, std::move(message), std::move(stackTrace)});
     }
-    if (onMain) {
-        try {
-            s.stream.Raise(message, stackTrace, type);
-        } catch (...) {
-            // A failing listener must not take the console down with it.
-        }
-    }
+    // A failing listener must not keep the others from their lines.
+    if (onMain) s.stream.RaiseIsolated(IgnoreListenerFailure, message, stackTrace, type);
 }
 
 void Console::DeliverQueued() {
@@ -108,12 +106,7 @@ void Console::DeliverQueued() {
         std::lock_guard lock(s.mutex);
         lines.swap(s.queued);
     }
-    for (const QueuedLine& l : lines) {
-        try {
-            s.stream.Raise(l.message, l.stackTrace, l.type);
-        } catch (...) {
-        }
-    }
+    for (const QueuedLine& l : lines) s.stream.RaiseIsolated(IgnoreListenerFailure, l.message, l.stackTrace, l.type);
 }
 
 }  // namespace engine

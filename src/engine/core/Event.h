@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -73,18 +74,12 @@ public:
         });
     }
 
-    void Raise(Args... args) const {
-        if (!state_ || state_->entries.empty()) return;
-        // Keeps the list alive if a handler destroys the event's owner.
-        std::shared_ptr<State> state = state_;
-        const uint64_t raiseSeq = ++state->seq;
-        ++state->depth;
-        const size_t count = state->entries.size();
-        for (size_t i = 0; i < count; ++i) {
-            Entry& e = state->entries[i];
-            if (e.addedSeq < raiseSeq && e.removedSeq > raiseSeq) e.handler(args...);
-        }
-        if (--state->depth == 0) state->Compact();
+    void Raise(Args... args) const { RaiseWith(nullptr, args...); }
+
+    // Like Raise, but a handler that throws does not keep the later ones from running; the
+    // exception goes to onError.
+    void RaiseIsolated(const std::function<void(std::exception_ptr)>& onError, Args... args) const {
+        RaiseWith(&onError, args...);
     }
 
     void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
@@ -105,6 +100,34 @@ public:
 
 private:
     static constexpr uint64_t kLive = UINT64_MAX;
+
+    void RaiseWith(const std::function<void(std::exception_ptr)>* onError, Args&... args) const {
+        if (!state_ || state_->entries.empty()) return;
+        // Keeps the list alive if a handler destroys the event's owner.
+        std::shared_ptr<State> state = state_;
+        const uint64_t raiseSeq = ++state->seq;
+        ++state->depth;
+        struct DepthGuard {
+            State& s;
+            ~DepthGuard() {
+                if (--s.depth == 0) s.Compact();
+            }
+        } guard{*state};
+        const size_t count = state->entries.size();
+        for (size_t i = 0; i < count; ++i) {
+            Entry& e = state->entries[i];
+            if (e.addedSeq >= raiseSeq || e.removedSeq <= raiseSeq) continue;
+            if (!onError) {
+                e.handler(args...);
+                continue;
+            }
+            try {
+                e.handler(args...);
+            } catch (...) {
+                (*onError)(std::current_exception());
+            }
+        }
+    }
 
     struct Entry {
         uint64_t id;
