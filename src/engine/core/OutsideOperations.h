@@ -21,7 +21,8 @@ public:
     size_t InFlight() const;
 
     // Main thread, virtual clock: waits in wall time until nothing is in flight. An operation whose
-    // own time-out passes first stops holding the clock, which then moves to that deadline.
+    // own time-out passes first (and a short grace for its report after it) stops holding the clock,
+    // which then moves to that deadline.
     // Returns the virtual seconds the clock must move forward.
     double Hold();
 
@@ -37,6 +38,7 @@ private:
     std::condition_variable changed_;
     std::unordered_map<Token, Entry> entries_;
     Token next_ = 1;
+    double endedLate_ = 0;  // the longest time-out of operations that ended after it
 };
 
 }  // namespace engine

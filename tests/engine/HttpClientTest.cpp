@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "engine/net/HttpClient.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/VirtualClockDriver.h"
+#include "support/TestHttpServer.h"
+
+using engine::HttpFailure;
+using engine::HttpRequest;
+using engine::HttpResponse;
+
+namespace {
+
+class HttpClientThreaded : public testing::Test {
+protected:
+    void SetUp() override {
+        server.Routes().Get("/hello", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_header("X-Seen", req.get_header_value("X-Token"));
+            res.set_content("hello there", "text/plain");
+        });
+        server.Routes().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            res.set_content("late", "text/plain");
+        });
+        server.Start();
+    }
+
+    // Sends and steps the virtual clock until the answer has arrived.
+    HttpResponse Fetch(HttpRequest request) {
+        std::optional<HttpResponse> got;
+        client.Send(std::move(request), [&](const HttpResponse& r) { got = r; });
+        driver.RunUntil([&] { return got.has_value(); }, 30);
+        return got.value_or(HttpResponse{});
+    }
+
+    testsupport::TestHttpServer server;
+    engine::Engine engine;
+    engine::VirtualClockDriver driver{engine};
+    engine::HttpClient client{engine};
+};
+
+}  // namespace
+
+TEST_F(HttpClientThreaded, GetWithHeadersCostsNoVirtualTime) {
+    const HttpResponse r = Fetch({"GET", server.Url("/hello"), {{"X-Token", "abc"}}, 5});
+    EXPECT_TRUE(r.Succeeded()) << r.error;
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, "hello there");
+    EXPECT_EQ(r.bytesReceived, 11u);
+    bool echoed = false;
+    for (const auto& [k, v] : r.headers) echoed |= k == "X-Seen" && v == "abc";
+    EXPECT_TRUE(echoed);
+    // Asked in one frame, answered at the end of the next: no virtual time spent waiting.
+    EXPECT_LE(engine.GetTime().FrameCount(), 2);
+}
+
+TEST_F(HttpClientThreaded, HeadHasNoBody) {
+    const HttpResponse r = Fetch({"HEAD", server.Url("/hello"), {}, 5});
+    EXPECT_TRUE(r.Succeeded()) << r.error;
+    EXPECT_EQ(r.status, 200);
+    EXPECT_TRUE(r.body.empty());
+}
+
+TEST_F(HttpClientThreaded, NotFoundIsAProtocolFailure) {
+    const HttpResponse r = Fetch({"GET", server.Url("/missing"), {}, 5});
+    EXPECT_TRUE(r.done);
+    EXPECT_EQ(r.status, 404);
+    EXPECT_EQ(r.failure, HttpFailure::Protocol);
+}
+
+TEST_F(HttpClientThreaded, RefusedConnectionFailsAtOnce) {
+    const int port = server.Port();
+    server.Stop();
+    const HttpResponse r = Fetch({"GET", "http://127.0.0.1:" + std::to_string(port) + "/hello", {}, 5});
+    EXPECT_EQ(r.failure, HttpFailure::Connection);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_LT(engine.GetTime().RealtimeSinceStartup(), 0.5);
+}
+
+TEST_F(HttpClientThreaded, TimeOutMovesTheVirtualClockByTheTimeOut) {
+    const HttpResponse r = Fetch({"GET", server.Url("/slow"), {}, 1});
+    EXPECT_EQ(r.failure, HttpFailure::Connection);
+    const double t = engine.GetTime().RealtimeSinceStartup();
+    EXPECT_GE(t, 1.0);
+    EXPECT_LT(t, 1.2);
+}
+
+TEST(HttpClient, UnsupportedSchemesAreRefused) {
+    const HttpResponse r = engine::HttpClient::Perform({"GET", "file:///etc/passwd", {}, 1});
+    EXPECT_EQ(r.failure, HttpFailure::Connection);
+    EXPECT_TRUE(r.body.empty());
+}
