@@ -353,7 +353,10 @@ TEST_F(ContainerTest, MissingDependencyAtStartIsLoggedAndTheOtherServicesStillSt
     testsupport::LogCapture log;
     level.Start();
     EXPECT_EQ(Written(), (Lines{"create A", "create B", "init A", "init B"}));
-    EXPECT_TRUE(log.Contains("No binding of '(anonymous namespace)::Unbound' in context 'Level'"));
+    EXPECT_TRUE(
+        log.Contains("No binding of '(anonymous namespace)::Unbound' in context 'Level' or its parents "
+                     "'Project' (while creating '" +
+                     engine::TypeName<Needy>() + "')"));
     EXPECT_EQ(log.Count(engine::LogType::Exception), 1u);
 }
 

@@ -163,6 +163,12 @@ void Context::FailMissing(uint32_t typeId) const {
         for (const Context* p = parent_; p; p = p->parent_)
             message += (p == parent_ ? " '" : ", '") + p->name_ + "'";
     }
+    const auto& stack = container_->creating_;
+    for (size_t i = 0; i < stack.size(); ++i) {
+        message += (i == 0 ? " (while creating '" : " -> '") + TypeNameOf(stack[i].typeId) + "'";
+        if (i + 1 == stack.size())
+            message += ")";
+    }
     Fail(message);
 }
 
