@@ -9,6 +9,7 @@ namespace engine {
 
 class Engine;
 class GameObject;
+class Resolver;
 class Transform;
 
 // A behaviour on a game object. Callbacks run in the order awake -> enable -> start -> updates
@@ -33,6 +34,9 @@ public:
     // Runs the action after the given seconds of scaled game time while this component lives.
     void Invoke(std::function<void()> action, float seconds);
     void CancelInvoke();
+
+    // Takes this component's services from the container; runs before awake.
+    virtual void Inject(const Resolver& /*resolver*/) {}
 
 protected:
     Component() = default;
