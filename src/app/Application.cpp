@@ -6,9 +6,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/di/Container.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/RealClockDriver.h"
 #include "engine/runtime/VirtualClockDriver.h"
+#include "engine/scene/SceneManager.h"
 
 namespace app {
 
@@ -30,6 +32,9 @@ void PrintStatus(engine::Engine& e, std::ostream& out) {
 int RunApplication(const Options& options, std::ostream& out) {
     engine::Engine e;
     e.SetRandom(std::make_unique<engine::SeededRandom>(options.seed));
+    engine::Container container(e);
+    engine::SceneManager scenes(e, container);
+    container.App().Start();
 
     if (options.headless) {
         // The wall clock follows the virtual clock, so a run does not depend on the machine's speed.
@@ -39,6 +44,7 @@ int RunApplication(const Options& options, std::ostream& out) {
         engine::VirtualClockDriver driver(e);
         const double seconds = options.seconds.value_or(10.0);
         driver.RunFor(seconds, [&](int) { PrintStatus(e, out); });
+        scenes.Quit();
         return 0;
     }
 
@@ -55,7 +61,7 @@ int RunApplication(const Options& options, std::ostream& out) {
         }
         return g_stopRequested.load() || (options.seconds && now >= *options.seconds);
     });
-    e.SendQuit();
+    scenes.Quit();
     return 0;
 }
 

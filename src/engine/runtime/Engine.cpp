@@ -25,9 +25,19 @@ Engine::~Engine() {
     UnloadNow(*keptScene_);
 }
 
-Scene& Engine::CreateScene(std::string name) {
+Scene& Engine::CreateScene(std::string name, bool loaded) {
     scenes_.push_back(std::make_unique<Scene>(std::move(name)));
+    scenes_.back()->loaded_ = loaded;
     return *scenes_.back();
+}
+
+void Engine::ActivateScene(Scene& scene) {
+    scene.loaded_ = true;
+    std::vector<Handle<GameObject>> roots;
+    for (auto& r : scene.roots_) roots.emplace_back(*r);
+    for (const auto& h : roots) {
+        if (GameObject* r = h.Get()) RefreshActivation(*r);
+    }
 }
 
 // ---- objects ---------------------------------------------------------------------------------
@@ -43,7 +53,8 @@ GameObject& Engine::Create(std::string name, std::unique_ptr<Transform> transfor
         parent->children_.push_back(std::move(owned));
         if (parent->destroyPending_) RequestDestroy(o);
     } else {
-        activeScene_->Insert(std::move(owned), activeScene_->RootCount());
+        Scene& scene = creationScene_ ? *creationScene_ : ActiveScene();
+        scene.Insert(std::move(owned), scene.RootCount());
     }
     RefreshActivation(o);
     return o;
@@ -294,6 +305,7 @@ void Engine::UnloadNow(Scene& scene) {
     FlushDestroys();
     if (&scene == keptScene_) return;  // kept objects go, the kept scene stays
     scene.loaded_ = false;
+    if (creationScene_ == &scene) creationScene_ = nullptr;
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes_.erase(it);
@@ -305,7 +317,6 @@ void Engine::UnloadNow(Scene& scene) {
                 break;
             }
         }
-        if (!activeScene_ && !shuttingDown_) activeScene_ = &CreateScene("Untitled");
     }
 }
 

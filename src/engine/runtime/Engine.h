@@ -82,10 +82,34 @@ public:
     size_t ObjectCount() const { return objects_.size() - objectHoles_; }
 
     // Scenes.
-    Scene& ActiveScene() const { return *activeScene_; }
+    // With no scene loaded, an empty one is made so that objects always have a home.
+    Scene& ActiveScene() {
+        if (!activeScene_) activeScene_ = &CreateScene("Untitled");
+        return *activeScene_;
+    }
     void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
     Scene& KeptScene() const { return *keptScene_; }
-    Scene& CreateScene(std::string name);
+    // A scene that is not loaded keeps its objects inactive until ActivateScene.
+    Scene& CreateScene(std::string name, bool loaded = true);
+    // Marks the scene loaded and activates its roots in order: awake and enable per component in
+    // hierarchy order.
+    void ActivateScene(Scene& scene);
+    // Roots created meanwhile join this scene instead of the active one (a scene being built).
+    class CreationScope {
+    public:
+        CreationScope(Engine& engine, Scene& scene) : engine_(engine), previous_(engine.creationScene_) {
+            engine.creationScene_ = &scene;
+        }
+        CreationScope(const CreationScope&) = delete;
+        CreationScope& operator=(const CreationScope&) = delete;
+        ~CreationScope() { engine_.creationScene_ = previous_; }
+
+    private:
+        Engine& engine_;
+        Scene* previous_;
+    };
+    // Starts every live component that has not started yet (a scene activation runs one).
+    void RunStartPass() { scheduler_.RunStartPass(); }
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
     // Destroys every root of the scene now, with callbacks, and unloads it (the kept scene stays).
     void UnloadNow(Scene& scene);
@@ -94,6 +118,15 @@ public:
     void SendFocus(bool hasFocus);
     void SendPause(bool paused);
     void SendQuit();
+    // Going to the background: focus(false) then pause(true); coming back: pause(false), focus(true).
+    void EnterBackground() {
+        SendFocus(false);
+        SendPause(true);
+    }
+    void ReturnFromBackground() {
+        SendPause(false);
+        SendFocus(true);
+    }
 
     // Facilities and the container hook into the frame here, in subscription order.
     [[nodiscard]] Subscription OnPhase(FramePhase phase, std::function<void()> action) {
@@ -157,6 +190,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     Scene* keptScene_ = nullptr;
+    Scene* creationScene_ = nullptr;
 
     std::vector<GameObject*> objects_;  // creation order; freed ones leave a hole
     size_t objectHoles_ = 0;

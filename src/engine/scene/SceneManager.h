@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class Container;
+class Context;
+class Engine;
+class Scene;
+
+enum class LoadSceneMode { Single, Additive };
+
+// Which context a scene's context reaches when its own lacks a binding.
+struct ContextParent {
+    enum Kind { App, ActiveScene, Named };
+    Kind kind = App;
+    std::string sceneName;  // with Named
+
+    static ContextParent OfApp() { return {}; }
+    static ContextParent OfActiveScene() { return {ActiveScene, {}}; }
+    static ContextParent OfScene(std::string name) { return {Named, std::move(name)}; }
+};
+
+// How to make a scene: its bindings, then its objects.
+struct SceneDefinition {
+    std::function<void(Context&)> install;
+    // Creates the roots (they join the scene being built and stay inactive until it activates);
+    // instantiate through the context so every component is injected.
+    std::function<void(Context&)> build;
+    ContextParent parent;
+    int loadFrames = 2;  // frames the load takes before it can activate
+};
+
+// One asynchronous load: progress each frame, done once the new scene's starts have run.
+class SceneLoadOperation {
+public:
+    const std::string& SceneName() const { return sceneName_; }
+    LoadSceneMode Mode() const { return mode_; }
+    float Progress() const { return progress_; }
+    bool IsDone() const { return done_; }
+    bool Failed() const { return !error_.empty(); }
+    const std::string& Error() const { return error_; }
+    // Raised once, when done (also on failure).
+    Event<>& Completed() { return completed_; }
+
+private:
+    friend class SceneManager;
+    std::string sceneName_;
+    LoadSceneMode mode_ = LoadSceneMode::Single;
+    int framesLeft_ = 0;
+    float progress_ = 0;
+    bool done_ = false;
+    std::string error_;
+    Event<> completed_;
+};
+
+// Loads registered scenes alone or beside the loaded ones, with their contexts, in the order the
+// game's start-up relies on.
+class SceneManager {
+public:
+    SceneManager(Engine& engine, Container& container);
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+    ~SceneManager();
+
+    void Register(std::string name, SceneDefinition definition);
+    bool IsRegistered(const std::string& name) const { return definitions_.count(name) > 0; }
+
+    // Starts a load; it activates at the end of a later frame. An unknown scene fails at once.
+    std::shared_ptr<SceneLoadOperation> LoadAsync(const std::string& name, LoadSceneMode mode);
+
+    Scene* FindLoaded(const std::string& name) const;
+    Context* ContextOf(const Scene& scene) const;
+
+    // Quit: the quit callbacks, the scenes torn down as for a single load, the kept objects, then
+    // the app context.
+    void Quit();
+
+private:
+    struct Loaded {
+        Scene* scene;
+        Context* context;
+    };
+
+    void Advance();
+    void Activate(SceneLoadOperation& op);
+    void TearDownScenes();
+
+    Engine& engine_;
+    Container& container_;
+    std::map<std::string, SceneDefinition> definitions_;
+    std::vector<std::shared_ptr<SceneLoadOperation>> pending_;
+    std::vector<Loaded> loaded_;  // load order
+    Subscription phase_;
+    bool quit_ = false;
+};
+
+}  // namespace engine
