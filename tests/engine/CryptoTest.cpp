@@ -16,15 +16,16 @@ using engine::Bytes;
 
 Bytes Hex(std::string_view hex) {
     Bytes out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return out;
 }
 
 // NIST SP 800-38A, F.2.1 to F.2.6.
 const Bytes kIv = Hex("000102030405060708090a0b0c0d0e0f");
-const Bytes kPlain = Hex(
-    "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-    "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+const Bytes kPlain =
+    Hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+        "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
 
 struct Vector {
     const char* name;
@@ -60,7 +61,8 @@ TEST(Aes, MatchesTheNistCbcVectors) {
 // The last block opened without removing the padding, to see the padding itself.
 Bytes RawLastBlock(const Bytes& key, const Bytes& cipher) {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    EVP_DecryptInit_ex(ctx, key.size() == 16 ? EVP_aes_128_cbc() : EVP_aes_256_cbc(), nullptr, key.data(), kIv.data());
+    EVP_DecryptInit_ex(ctx, key.size() == 16 ? EVP_aes_128_cbc() : EVP_aes_256_cbc(), nullptr, key.data(),
+                       kIv.data());
     EVP_CIPHER_CTX_set_padding(ctx, 0);
     Bytes out(cipher.size() + 16);
     int n = 0, last = 0;
@@ -84,7 +86,8 @@ TEST(Aes, Pkcs7PaddingAtTheBlockEdges) {
             ASSERT_TRUE(encrypted.Ok());
             EXPECT_EQ(encrypted.bytes.size(), row.cipherLength) << v.name << " " << row.length;
             const Bytes last = RawLastBlock(v.key, encrypted.bytes);
-            for (size_t i = 16 - row.pad; i < 16; ++i) EXPECT_EQ(last[i], row.pad) << v.name << " " << row.length;
+            for (size_t i = 16 - row.pad; i < 16; ++i)
+                EXPECT_EQ(last[i], row.pad) << v.name << " " << row.length;
             EXPECT_EQ(AesCbcDecrypt(v.key, kIv, encrypted.bytes).bytes, plain) << v.name << " " << row.length;
         }
     }
@@ -96,13 +99,13 @@ TEST(Aes, BadInputGivesAnErrorAndNoBytes) {
     Bytes otherKey = key;
     otherKey[0] ^= 1;
     const Bytes cases[][3] = {
-        {Bytes(15, 1), kIv, good},                            // key size
-        {Bytes(33, 1), kIv, good},                            // key size
-        {key, Bytes(8, 0), good},                             // IV size
-        {key, kIv, Bytes(good.begin(), good.end() - 1)},      // truncated
-        {key, kIv, {}},                                       // nothing
-        {otherKey, kIv, good},                                // wrong key: bad padding
-        {key, kIv, Bytes(good.begin(), good.end() - 16)},     // last block lost: bad padding
+        {Bytes(15, 1), kIv, good},                         // key size
+        {Bytes(33, 1), kIv, good},                         // key size
+        {key, Bytes(8, 0), good},                          // IV size
+        {key, kIv, Bytes(good.begin(), good.end() - 1)},   // truncated
+        {key, kIv, {}},                                    // nothing
+        {otherKey, kIv, good},                             // wrong key: bad padding
+        {key, kIv, Bytes(good.begin(), good.end() - 16)},  // last block lost: bad padding
     };
     for (const auto& c : cases) {
         const auto result = AesCbcDecrypt(c[0], c[1], c[2]);
@@ -114,8 +117,12 @@ TEST(Aes, BadInputGivesAnErrorAndNoBytes) {
 }
 
 TEST(Base64, EncodesAndDecodesTheStandardVectors) {
-    const std::pair<const char*, const char*> rows[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-                                                        {"foo", "Zm9v"},  {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
+    const std::pair<const char*, const char*> rows[] = {{"", ""},
+                                                        {"f", "Zg=="},
+                                                        {"fo", "Zm8="},
+                                                        {"foo", "Zm9v"},
+                                                        {"foob", "Zm9vYg=="},
+                                                        {"fooba", "Zm9vYmE="},
                                                         {"foobar", "Zm9vYmFy"}};
     for (const auto& [plain, encoded] : rows) {
         EXPECT_EQ(engine::Base64Encode(engine::AsBytes(plain)), encoded);
@@ -127,7 +134,8 @@ TEST(Base64, EncodesAndDecodesTheStandardVectors) {
 
 TEST(Base64, EveryByteAndLengthRoundTrips) {
     Bytes all(256);
-    for (int i = 0; i < 256; ++i) all[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+    for (int i = 0; i < 256; ++i)
+        all[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
     for (size_t n = 0; n <= all.size(); n += 1) {
         const Bytes part(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n));
         EXPECT_EQ(engine::Base64Decode(engine::Base64Encode(part)).bytes, part) << n;
@@ -136,8 +144,8 @@ TEST(Base64, EveryByteAndLengthRoundTrips) {
 
 TEST(Base64, SkipsWhiteSpaceAndRejectsEverythingElseMalformed) {
     EXPECT_EQ(engine::AsText(engine::Base64Decode(" Zm9v\r\nYmFy \n").bytes), "foobar");
-    for (const char* bad : {"Zg=", "Zg", "Z", "Zg=a", "Z===", "====", "Zm9v!A==", "Zm9v-_==", "Zm9vYmFy=", "Zg==Zg==",
-                            "\xC3\xA9\xC3\xA9"}) {
+    for (const char* bad : {"Zg=", "Zg", "Z", "Zg=a", "Z===", "====", "Zm9v!A==", "Zm9v-_==", "Zm9vYmFy=",
+                            "Zg==Zg==", "\xC3\xA9\xC3\xA9"}) {
         const auto result = engine::Base64Decode(bad);
         EXPECT_FALSE(result.Ok()) << bad;
         EXPECT_TRUE(result.bytes.empty()) << bad;
@@ -146,7 +154,8 @@ TEST(Base64, SkipsWhiteSpaceAndRejectsEverythingElseMalformed) {
     const std::string alphabet = "ABCXYZabcxyz0189+/=  \n-_!";
     for (int i = 0; i < 2000; ++i) {
         std::string text(static_cast<size_t>(random() % 24), ' ');
-        for (char& c : text) c = alphabet[random() % alphabet.size()];
+        for (char& c : text)
+            c = alphabet[random() % alphabet.size()];
         const auto result = engine::Base64Decode(text);  // must not crash, whatever it is
         if (result.Ok()) {
             EXPECT_EQ(engine::Base64Encode(result.bytes).size() % 4, 0u);

@@ -21,22 +21,54 @@ ANVIL_ENUM(Colour, FLAGS)
 #undef FLAGS
 
 // As long as the longest enumerations of the game, with the same numbering shape.
-#define LONG_LIST(X) X(None, 0) X(Shield, 6) X(Part_10, 10) X(Part_11) X(Part_12) X(Part_13) X(Part_14) \
-    X(Part_15) X(Part_16) X(Part_17) X(Part_18) X(Part_19) X(Part_20) X(Part_21) X(Part_22) X(Part_23) \
-    X(Part_24) X(Part_25) X(Part_26) X(Part_27) X(Part_28) X(Part_29) X(Part_30) X(Part_31) X(Part_32) \
-    X(Part_33) X(Part_34) X(Part_35) X(Part_36) X(Part_37) X(Part_38) X(Part_39) X(Part_40) X(Part_41) \
-    X(Part_42) X(Part_43) X(Part_44) X(Part_45) X(Part_46) X(Part_47) X(Part_48) X(Part_49) X(Part_50) \
-    X(Part_51) X(Part_52) X(Part_53) X(Part_54) X(Part_55) X(Part_56) X(Part_57) X(Part_58) X(Part_59) \
-    X(Part_60) X(Part_61) X(Part_62) X(Part_63) X(Part_64) X(Part_65) X(Part_66) X(Part_67) X(Part_68) \
-    X(Part_69) X(Part_70) X(Part_71) X(Part_72) X(Part_73) X(Part_74) X(Part_75) X(Part_76) X(Part_77) \
-    X(Part_78) X(Part_79) X(Part_80) X(Part_81) X(Part_82) X(Part_83) X(Part_84) X(Part_85) X(Part_86) \
-    X(Part_87) X(Part_88) X(Part_89) X(Part_90) X(Part_91) X(Part_92) X(Part_93) X(Part_94) X(Part_95) \
-    X(Part_96) X(Part_97) X(Part_98) X(Part_99) X(Part_100) X(Part_101) X(Part_102) X(Part_103) \
-    X(Part_104) X(Part_105) X(Part_106) X(Part_107) X(Part_108) X(Part_109) X(Part_110) X(Part_111) \
-    X(Part_112) X(Part_113) X(Part_114) X(Part_115) X(Part_116) X(Part_117) X(Part_118) X(Part_119) \
-    X(Part_120) X(Part_121) X(Part_122) X(Part_123) X(Part_124) X(Part_125) X(Part_126) X(Part_127) \
-    X(Part_128) X(Part_129) X(Part_130) X(Part_131) X(Part_132) X(Part_133) X(Part_134) X(Part_135) \
-    X(Part_136)
+#define LONG_LIST(X)                                                                                          \
+    X(None, 0)                                                                                                \
+    X(Shield, 6) X(Part_10, 10) X(Part_11) X(Part_12) X(Part_13) X(Part_14) X(Part_15) X(Part_16) X(          \
+        Part_17) X(Part_18) X(Part_19) X(Part_20) X(Part_21) X(Part_22) X(Part_23) X(Part_24) X(Part_25)      \
+        X(Part_26) X(Part_27) X(Part_28) X(Part_29) X(Part_30) X(Part_31) X(Part_32) X(Part_33) X(            \
+            Part_34) X(Part_35) X(Part_36) X(Part_37) X(Part_38) X(Part_39) X(Part_40) X(Part_41) X(Part_42)  \
+            X(Part_43) X(Part_44) X(Part_45) X(Part_46) X(Part_47) X(Part_48) X(Part_49) X(Part_50) X(        \
+                Part_51) X(Part_52) X(Part_53) X(Part_54) X(Part_55) X(Part_56) X(Part_57) X(Part_58)         \
+                X(Part_59) X(Part_60) X(Part_61) X(Part_62) X(Part_63) X(Part_64) X(Part_65) X(Part_66) X(    \
+                    Part_67) X(Part_68) X(Part_69) X(Part_70) X(Part_71) X(Part_72) X(Part_73) X(Part_74)     \
+                    X(Part_75) X(Part_76) X(Part_77) X(                                                       \
+                        Part_78) X(Part_79) X(Part_80) X(Part_81) X(Part_82)                                  \
+                        X(Part_83) X(Part_84) X(Part_85) X(                                                   \
+                            Part_86) X(Part_87) X(Part_88) X(Part_89) X(Part_90)                              \
+                            X(Part_91) X(Part_92) X(Part_93) X(                                               \
+                                Part_94) X(Part_95) X(Part_96) X(Part_97) X(Part_98)                          \
+                                X(Part_99) X(Part_100) X(Part_101) X(Part_102) X(Part_103) X(Part_104) X(     \
+                                    Part_105) X(Part_106)                                                     \
+                                    X(                                                                        \
+                                        Part_107) X(Part_108)                                                 \
+                                        X(                                                                    \
+                                            Part_109) X(Part_110)                                             \
+                                            X(                                                                \
+                                                Part_111) X(Part_112)                                         \
+                                                X(                                                            \
+                                                    Part_113) X(Part_114)                                     \
+                                                    X(                                                        \
+                                                        Part_115) X(Part_116)                                 \
+                                                        X(                                                    \
+                                                            Part_117) X(Part_118)                             \
+                                                            X(                                                \
+                                                                Part_119) X(Part_120)                         \
+                                                                X(                                            \
+                                                                    Part_121) X(Part_122)                     \
+                                                                    X(                                        \
+                                                                        Part_123) X(Part_124)                 \
+                                                                        X(                                    \
+                                                                            Part_125) X(Part_126)             \
+                                                                            X(                                \
+                                                                                Part_127) X(Part_128)         \
+                                                                                X(                            \
+                                                                                    Part_129) X(Part_130)     \
+                                                                                    X(                        \
+                                                                                        Part_131) X(Part_132) \
+                                                                                        X(Part_133)           \
+                                                                                            X(Part_134) X(    \
+                                                                                                Part_135)     \
+                                                                                                X(Part_136)
 ANVIL_ENUM(LongList, LONG_LIST)
 #undef LONG_LIST
 
@@ -119,10 +151,12 @@ INSTANTIATE_TEST_SUITE_P(Colour, EnumParsing,
                                            ParseCase{"  Red ", 1}, ParseCase{"4", 4}, ParseCase{"+2", 2},
                                            ParseCase{"99", 99}, ParseCase{"-1", -1}, ParseCase{"Red,Blue", 5},
                                            ParseCase{"red , green,BLUE", 7}, ParseCase{"Red,", std::nullopt},
-                                           ParseCase{",Red", std::nullopt}, ParseCase{"Red,Purple", std::nullopt},
+                                           ParseCase{",Red", std::nullopt},
+                                           ParseCase{"Red,Purple", std::nullopt},
                                            ParseCase{"Purple", std::nullopt}, ParseCase{"", std::nullopt},
                                            ParseCase{"   ", std::nullopt}, ParseCase{"1x", std::nullopt},
-                                           ParseCase{"Re d", std::nullopt}, ParseCase{"99999999999", std::nullopt}));
+                                           ParseCase{"Re d", std::nullopt},
+                                           ParseCase{"99999999999", std::nullopt}));
 
 TEST(Enum, ParseRespectsTheUnderlyingRange) {
     EXPECT_EQ(EnumParse<Level>("32767"), static_cast<Level>(32767));

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -30,8 +31,15 @@ protected:
     ~LocalFiles() override { fs::remove_all(root_); }
 
     std::string OnDisk(const std::string& name) const {
-        std::ifstream in(root_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
+        std::string content;
+        if (FILE* f = std::fopen((root_ / name).c_str(), "rb")) {
+            char buffer[256];
+            size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+                content.append(buffer, n);
+            std::fclose(f);
+        }
+        return content;
     }
 
     fs::path root_;
@@ -93,9 +101,9 @@ TEST_F(LocalFiles, ALeftoverTemporaryFileFromACrashIsHarmless) {
 
 TEST_F(LocalFiles, NamesOutsideTheDataFolderAreRefused) {
     const std::string outside = (root_.parent_path() / "anvil-outside-target").string();
-    for (const std::string& name : {std::string("/etc/passwd"), std::string("../escape"), std::string("a/../../b"),
-                                   std::string(".."), std::string(""), std::string("sub/"), std::string("."),
-                                   std::string("x\0y", 3), outside}) {
+    for (const std::string& name :
+         {std::string("/etc/passwd"), std::string("../escape"), std::string("a/../../b"), std::string(".."),
+          std::string(""), std::string("sub/"), std::string("."), std::string("x\0y", 3), outside}) {
         testsupport::LogCapture log;
         EXPECT_EQ(files_.Write(name, "x").error, FileError::InvalidName) << name;
         EXPECT_EQ(files_.Read(name).status.error, FileError::InvalidName) << name;
@@ -147,7 +155,8 @@ TEST(DataFolder, ResolvesFromTheEnvironment) {
     for (const Row& row : rows) {
         const auto lookup = [&](const char* name) -> std::optional<std::string> {
             auto it = row.env.find(name);
-            if (it == row.env.end()) return std::nullopt;
+            if (it == row.env.end())
+                return std::nullopt;
             return it->second;
         };
         EXPECT_EQ(engine::ResolveDataFolder(lookup), row.expected);

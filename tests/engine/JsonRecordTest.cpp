@@ -16,6 +16,17 @@ using engine::JsonReadOptions;
 using engine::ReadJson;
 using engine::WriteJson;
 
+// The value of a key that must be there.
+template <typename K, typename V>
+V Get(const Dictionary<K, V>& d, const K& key) {
+    const V* value = d.Find(key);
+    if (!value) {
+        ADD_FAILURE() << "key missing";
+        return V{};
+    }
+    return *value;
+}
+
 #define SLOT(X) X(None, 0) X(Head) X(Body) X(Hand)
 ANVIL_ENUM(Slot, SLOT)
 #undef SLOT
@@ -136,7 +147,7 @@ TEST(JsonRecord, EveryFieldKindRoundTrips) {
     const auto result = ReadJson(WriteJson(written), read);
     ASSERT_TRUE(result.Ok()) << result.Describe();
     EXPECT_EQ(read, written);
-    EXPECT_TRUE(std::signbit(*read.ByNumber.Find(-2)));
+    EXPECT_TRUE(std::signbit(Get(read.ByNumber, -2)));
 
     Everything fromIndented;
     ASSERT_TRUE(ReadJson(WriteJson(written, true), fromIndented).Ok());
@@ -150,7 +161,8 @@ TEST(JsonRecord, WritesEnumerationValuesAsNumbersAndKeysAsNames) {
     EXPECT_EQ(tree["Worn"], 3);
     EXPECT_EQ(tree["Mode"], 0);
     std::vector<std::string> keys;
-    for (const auto& [k, v] : tree["Opened"].items()) keys.push_back(k);
+    for (const auto& [k, v] : tree["Opened"].items())
+        keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"Head", "Body", "Hand"}));
     EXPECT_TRUE(tree["Time"].is_null());
     EXPECT_TRUE(tree["Money"].is_number_float());  // 10 is written 10.0, not as an integer
@@ -158,7 +170,8 @@ TEST(JsonRecord, WritesEnumerationValuesAsNumbersAndKeysAsNames) {
 
 TEST(JsonRecord, DictionariesKeepInsertionOrderBothWays) {
     Everything e;
-    for (const char* key : {"m", "z", "a", "k"}) e.ById.InsertOrAssign(key, {});
+    for (const char* key : {"m", "z", "a", "k"})
+        e.ById.InsertOrAssign(key, {});
     const std::string text = WriteJson(e);
     EXPECT_LT(text.find("\"m\""), text.find("\"z\""));
     EXPECT_LT(text.find("\"z\""), text.find("\"a\""));
@@ -166,10 +179,12 @@ TEST(JsonRecord, DictionariesKeepInsertionOrderBothWays) {
     Everything read;
     ASSERT_TRUE(ReadJson(R"({"ById":{"q":{},"b":{},"x":{}}, "Opened":{"Hand":[],"Head":[]}})", read).Ok());
     std::vector<std::string> keys;
-    for (const auto& [k, v] : read.ById) keys.push_back(k);
+    for (const auto& [k, v] : read.ById)
+        keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"q", "b", "x"}));
     std::vector<Slot> slots;
-    for (const auto& [k, v] : read.Opened) slots.push_back(k);
+    for (const auto& [k, v] : read.Opened)
+        slots.push_back(k);
     EXPECT_EQ(slots, (std::vector<Slot>{Slot::Hand, Slot::Head}));
 }
 
@@ -212,7 +227,8 @@ TEST(JsonRecord, FloatsRoundTripBitExactlyInShortestForm) {
     Skill skill;
     for (int i = 0; i < 20000; ++i) {
         const float value = std::bit_cast<float>(static_cast<uint32_t>(random()));
-        if (!std::isfinite(value)) continue;
+        if (!std::isfinite(value))
+            continue;
         skill.Value = value;
         Skill read;
         ASSERT_TRUE(ReadJson(WriteJson(skill), read, {.log = false}).Ok());
@@ -246,7 +262,9 @@ TEST(JsonRecord, TextThatIsNotUtf8IsRepairedSoTheFileStaysReadable) {
     e.Name = std::string("ab\xC3", 3) + "\xFF" + "c\xE2\x82\xAC";  // cut sequence, stray byte, then a euro
     Everything read;
     ASSERT_TRUE(ReadJson(WriteJson(e), read).Ok());
-    EXPECT_EQ(read.Name, "ab\xEF\xBF\xBD\xEF\xBF\xBD" "c\xE2\x82\xAC");
+    EXPECT_EQ(read.Name,
+              "ab\xEF\xBF\xBD\xEF\xBF\xBD"
+              "c\xE2\x82\xAC");
 }
 
 // The reading rules, each as the JSON read over a record and what must come of it.
@@ -268,7 +286,8 @@ TEST_P(JsonRecordReading, FollowsTheRule) {
     const auto result = ReadJson(c.json, record, options);
     EXPECT_TRUE(result.parseError.empty()) << result.parseError;
     std::vector<std::string> paths;
-    for (const auto& e : result.memberErrors) paths.push_back(e.path);
+    for (const auto& e : result.memberErrors)
+        paths.push_back(e.path);
     EXPECT_EQ(paths, c.errorPaths) << result.Describe();
     c.check(record);
 }
@@ -278,103 +297,157 @@ const Everything kFilled = Filled();
 INSTANTIATE_TEST_SUITE_P(
     Rules, JsonRecordReading,
     ::testing::Values(
-        ReadCase{"MissingMembersKeepTheirValue", R"({})", {}, [](const Everything& r) { EXPECT_EQ(r, kFilled); }},
-        ReadCase{"UnknownMembersAreIgnored", R"({"Nope":1,"Count":5,"Deep":{"x":[1]}})", {},
+        ReadCase{
+            "MissingMembersKeepTheirValue", R"({})", {}, [](const Everything& r) { EXPECT_EQ(r, kFilled); }},
+        ReadCase{"UnknownMembersAreIgnored",
+                 R"({"Nope":1,"Count":5,"Deep":{"x":[1]}})",
+                 {},
                  [](const Everything& r) { EXPECT_EQ(r.Count, 5); }},
-        ReadCase{"NestedRecordIsReplacedWhole", R"({"Main":{"Value":9}})", {},
-                 [](const Everything& r) { EXPECT_EQ(r.Main, (Skill{1, 9})); }},
-        ReadCase{"ListIsReplacedNotMerged", R"({"Upgrades":[8]})", {},
+        ReadCase{"NestedRecordIsReplacedWhole",
+                 R"({"Main":{"Value":9}})",
+                 {},
+                 [](const Everything& r) {
+                     EXPECT_EQ(r.Main, (Skill{1, 9}));
+                 }},
+        ReadCase{"ListIsReplacedNotMerged",
+                 R"({"Upgrades":[8]})",
+                 {},
                  [](const Everything& r) { EXPECT_EQ(r.Upgrades, std::vector<int>{8}); }},
-        ReadCase{"DictionaryIsReplacedWhole", R"({"Opened":{"Body":[{"Level":2}]}})", {},
+        ReadCase{"DictionaryIsReplacedWhole",
+                 R"({"Opened":{"Body":[{"Level":2}]}})",
+                 {},
                  [](const Everything& r) {
                      ASSERT_EQ(r.Opened.Count(), 1u);
-                     EXPECT_EQ(r.Opened.Find(Slot::Body)->at(0).Level, 2);
-                     EXPECT_FALSE(r.Opened.Find(Slot::Body)->at(0).Equppied);
+                     EXPECT_EQ(Get(r.Opened, Slot::Body).at(0).Level, 2);
+                     EXPECT_FALSE(Get(r.Opened, Slot::Body).at(0).Equppied);
                  }},
-        ReadCase{"EnumerationKeyByNameNumberOrAnyCase", R"({"Opened":{"3":[],"body":[],"Head":[]}})", {},
+        ReadCase{"EnumerationKeyByNameNumberOrAnyCase",
+                 R"({"Opened":{"3":[],"body":[],"Head":[]}})",
+                 {},
                  [](const Everything& r) {
                      EXPECT_TRUE(r.Opened.Contains(Slot::Hand));
                      EXPECT_TRUE(r.Opened.Contains(Slot::Body));
                      EXPECT_TRUE(r.Opened.Contains(Slot::Head));
                  }},
-        ReadCase{"UnknownEnumerationKeyIsReportedAndLeftOut", R"({"Opened":{"Feet":[],"Hand":[]}})",
-                 {"Opened.Feet"}, [](const Everything& r) { EXPECT_EQ(r.Opened.Count(), 1u); }},
-        ReadCase{"EnumerationValueByNumberOrName", R"({"Worn":2,"Slots":["Hand",1,"head"],"Mode":7})", {},
+        ReadCase{"UnknownEnumerationKeyIsReportedAndLeftOut",
+                 R"({"Opened":{"Feet":[],"Hand":[]}})",
+                 {"Opened.Feet"},
+                 [](const Everything& r) { EXPECT_EQ(r.Opened.Count(), 1u); }},
+        ReadCase{"EnumerationValueByNumberOrName",
+                 R"({"Worn":2,"Slots":["Hand",1,"head"],"Mode":7})",
+                 {},
                  [](const Everything& r) {
                      EXPECT_EQ(r.Worn, Slot::Body);
                      EXPECT_EQ(r.Slots, (std::vector<Slot>{Slot::Hand, Slot::Head, Slot::Head}));
                      EXPECT_EQ(r.Mode, Plain::B);
                  }},
-        ReadCase{"EnumerationNumberWithoutAMemberIsKept", R"({"Worn":77})", {},
+        ReadCase{"EnumerationNumberWithoutAMemberIsKept",
+                 R"({"Worn":77})",
+                 {},
                  [](const Everything& r) { EXPECT_EQ(static_cast<int>(r.Worn), 77); }},
-        ReadCase{"BadEnumerationName", R"({"Worn":"Feet","Mode":"B"})", {"Worn", "Mode"},
+        ReadCase{"BadEnumerationName",
+                 R"({"Worn":"Feet","Mode":"B"})",
+                 {"Worn", "Mode"},
                  [](const Everything& r) {
                      EXPECT_EQ(r.Worn, Slot::Hand);
                      EXPECT_EQ(r.Mode, Plain::B);
                  }},
-        ReadCase{"NullAndEmptyTextDiffer", R"({"Time":null})", {},
+        ReadCase{"NullAndEmptyTextDiffer",
+                 R"({"Time":null})",
+                 {},
                  [](const Everything& r) { EXPECT_FALSE(r.Time.has_value()); }},
-        ReadCase{"EmptyTextIsKeptEmpty", R"({"Time":""})", {},
+        ReadCase{"EmptyTextIsKeptEmpty",
+                 R"({"Time":""})",
+                 {},
                  [](const Everything& r) { EXPECT_EQ(r.Time, std::optional<std::string>("")); }},
-        ReadCase{"NullWhereNoneIsAllowed", R"({"Name":null,"Main":null,"Upgrades":null})",
-                 {"Name", "Upgrades", "Main"}, [](const Everything& r) {
+        ReadCase{"NullWhereNoneIsAllowed",
+                 R"({"Name":null,"Main":null,"Upgrades":null})",
+                 {"Name", "Upgrades", "Main"},
+                 [](const Everything& r) {
                      EXPECT_EQ(r.Name, kFilled.Name);
                      EXPECT_EQ(r.Main, kFilled.Main);
                      EXPECT_EQ(r.Upgrades, kFilled.Upgrades);
                  }},
-        ReadCase{"OptionalRecordReadsNullOrValue", R"({"Spare":null})", {},
+        ReadCase{"OptionalRecordReadsNullOrValue",
+                 R"({"Spare":null})",
+                 {},
                  [](const Everything& r) { EXPECT_FALSE(r.Spare.has_value()); }},
-        ReadCase{"WrongScalarTypesKeepTheirValue", R"({"Flag":1,"Count":"5","Money":"lots","Name":5,"Speed":true})",
-                 {"Flag", "Count", "Speed", "Money", "Name"}, [](const Everything& r) { EXPECT_EQ(r, kFilled); }},
-        ReadCase{"IntegersFromWholeFloatsOnly", R"({"Count":4.0,"Big":1.5,"Unsigned":-1})", {"Big", "Unsigned"},
+        ReadCase{"WrongScalarTypesKeepTheirValue",
+                 R"({"Flag":1,"Count":"5","Money":"lots","Name":5,"Speed":true})",
+                 {"Flag", "Count", "Speed", "Money", "Name"},
+                 [](const Everything& r) { EXPECT_EQ(r, kFilled); }},
+        ReadCase{"IntegersFromWholeFloatsOnly",
+                 R"({"Count":4.0,"Big":1.5,"Unsigned":-1})",
+                 {"Big", "Unsigned"},
                  [](const Everything& r) {
                      EXPECT_EQ(r.Count, 4);
                      EXPECT_EQ(r.Big, kFilled.Big);
                      EXPECT_EQ(r.Unsigned, kFilled.Unsigned);
                  }},
-        ReadCase{"IntegerOutOfRange", R"({"Count":2147483648,"Unsigned":4294967296})", {"Count", "Unsigned"},
+        ReadCase{"IntegerOutOfRange",
+                 R"({"Count":2147483648,"Unsigned":4294967296})",
+                 {"Count", "Unsigned"},
                  [](const Everything& r) { EXPECT_EQ(r.Count, kFilled.Count); }},
-        ReadCase{"FloatFieldsTakeIntegers", R"({"Money":5,"Speed":3})", {},
+        ReadCase{"FloatFieldsTakeIntegers",
+                 R"({"Money":5,"Speed":3})",
+                 {},
                  [](const Everything& r) {
                      EXPECT_EQ(r.Money, 5.0);
                      EXPECT_EQ(r.Speed, 3.0f);
                  }},
-        ReadCase{"NestedErrorsNameTheirPath",
-                 R"({"Main":{"Level":"x"},"ById":{"k":{"Value":[]}},"Upgrades":[1,"two",3],"Trio":[{},{"Level":{}}]})",
-                 {"Upgrades[1]", "Main.Level", "Trio[1].Level", "Trio", "ById.k.Value"},
+        ReadCase{
+            "NestedErrorsNameTheirPath",
+            R"({"Main":{"Level":"x"},"ById":{"k":{"Value":[]}},"Upgrades":[1,"two",3],"Trio":[{},{"Level":{}}]})",
+            {"Upgrades[1]", "Main.Level", "Trio[1].Level", "Trio", "ById.k.Value"},
+            [](const Everything& r) {
+                EXPECT_EQ(r.Main, Skill{});                          // fresh record, bad member at default
+                EXPECT_EQ(r.Upgrades, (std::vector<int>{1, 0, 3}));  // the bad element keeps its place
+                EXPECT_EQ(Get(r.ById, std::string("k")).Value, 0.0f);
+            }},
+        ReadCase{"WrongShapeForAContainer",
+                 R"({"Opened":[],"Upgrades":{},"Main":[1]})",
+                 {"Upgrades", "Main", "Opened"},
+                 [](const Everything& r) { EXPECT_EQ(r, kFilled); }},
+        ReadCase{"BaseRecordMembersAreRead",
+                 R"({"Opened":{"Head":[{"Equppied":true,"Level":3,"Container":1}]}})",
+                 {},
                  [](const Everything& r) {
-                     EXPECT_EQ(r.Main, Skill{});                             // fresh record, bad member at default
-                     EXPECT_EQ(r.Upgrades, (std::vector<int>{1, 0, 3}));     // the bad element keeps its place
-                     EXPECT_EQ(r.ById.Find("k")->Value, 0.0f);
+                     EXPECT_EQ(Get(r.Opened, Slot::Head).at(0), (Item{{true, 3, 0}, Slot::Head}));
                  }},
-        ReadCase{"WrongShapeForAContainer", R"({"Opened":[],"Upgrades":{},"Main":[1]})",
-                 {"Upgrades", "Main", "Opened"}, [](const Everything& r) { EXPECT_EQ(r, kFilled); }},
-        ReadCase{"BaseRecordMembersAreRead", R"({"Opened":{"Head":[{"Equppied":true,"Level":3,"Container":1}]}})",
-                 {}, [](const Everything& r) {
-                     EXPECT_EQ(r.Opened.Find(Slot::Head)->at(0), (Item{{true, 3, 0}, Slot::Head}));
-                 }},
-        ReadCase{"CaseMustMatchByDefault", R"({"count":99})", {},
+        ReadCase{"CaseMustMatchByDefault",
+                 R"({"count":99})",
+                 {},
                  [](const Everything& r) { EXPECT_EQ(r.Count, kFilled.Count); }},
-        ReadCase{"CaseInsensitiveWhenAsked", R"({"count":99,"COUNT":98,"main":{"level":4}})", {},
+        ReadCase{"CaseInsensitiveWhenAsked",
+                 R"({"count":99,"COUNT":98,"main":{"level":4}})",
+                 {},
                  [](const Everything& r) {
                      EXPECT_EQ(r.Count, 99);
                      EXPECT_EQ(r.Main.Level, 4);
                  },
                  JsonReadOptions{.caseInsensitive = true, .log = false}},
-        ReadCase{"ExactNameWinsOverOtherCase", R"({"count":1,"Count":2})", {},
+        ReadCase{"ExactNameWinsOverOtherCase",
+                 R"({"count":1,"Count":2})",
+                 {},
                  [](const Everything& r) { EXPECT_EQ(r.Count, 2); },
                  JsonReadOptions{.caseInsensitive = true, .log = false}},
-        ReadCase{"NonFiniteNumbersAsText", R"({"Money":"-Infinity","Speed":"NaN"})", {},
+        ReadCase{"NonFiniteNumbersAsText",
+                 R"({"Money":"-Infinity","Speed":"NaN"})",
+                 {},
                  [](const Everything& r) {
                      EXPECT_EQ(r.Money, -std::numeric_limits<double>::infinity());
                      EXPECT_TRUE(std::isnan(r.Speed));
                  }},
-        ReadCase{"FixedArrayOfAnotherLength", R"({"Trio":[{"Level":9}]})", {"Trio"},
+        ReadCase{"FixedArrayOfAnotherLength",
+                 R"({"Trio":[{"Level":9}]})",
+                 {"Trio"},
                  [](const Everything& r) {
                      EXPECT_EQ(r.Trio[0].Level, 9);
                      EXPECT_EQ(r.Trio[1], Skill{});
                  }},
-        ReadCase{"DuplicateMemberTakesTheLast", R"({"Count":1,"Count":2})", {},
+        ReadCase{"DuplicateMemberTakesTheLast",
+                 R"({"Count":1,"Count":2})",
+                 {},
                  [](const Everything& r) { EXPECT_EQ(r.Count, 2); }}),
     [](const ::testing::TestParamInfo<ReadCase>& p) { return std::string(p.param.name); });
 
@@ -386,7 +459,8 @@ TEST(JsonRecord, MemberErrorsLeaveTheRecordUnchangedUnlessAskedToKeepPartial) {
     ASSERT_EQ(result.memberErrors.size(), 1u);
     EXPECT_EQ(result.memberErrors[0].path, "Flag");
     EXPECT_EQ(record, kFilled);
-    EXPECT_TRUE(log.Contains("MainStorage.so: member Flag holds the text \"yes\" where true or false belongs"));
+    EXPECT_TRUE(
+        log.Contains("MainStorage.so: member Flag holds the text \"yes\" where true or false belongs"));
 
     ReadJson(R"({"Count":7,"Flag":"yes"})", record, {.keepPartial = true, .log = false});
     EXPECT_EQ(record.Count, 7);
@@ -395,7 +469,8 @@ TEST(JsonRecord, MemberErrorsLeaveTheRecordUnchangedUnlessAskedToKeepPartial) {
 
 TEST(JsonRecord, MalformedTextLeavesTheRecordUnchangedAndSaysWhere) {
     const std::string valid = WriteJson(Filled(), true);
-    std::vector<std::string> texts = {"", "   ", "{", "[1,2]", "\"text\"", "null", R"({"Count":})", "{\"Name\":\"\xFF\"}"};
+    std::vector<std::string> texts = {
+        "", "   ", "{", "[1,2]", "\"text\"", "null", R"({"Count":})", "{\"Name\":\"\xFF\"}"};
     for (size_t cut : {size_t{1}, valid.size() / 3, valid.size() / 2, valid.size() - 1}) {
         texts.push_back(valid.substr(0, cut));  // a truncated file
     }
@@ -412,32 +487,36 @@ TEST(JsonRecord, MalformedTextLeavesTheRecordUnchangedAndSaysWhere) {
 TEST(JsonRecord, ReadsAFileWrittenWithMembersInAnyOrder) {
     // Another writer may order members differently; the lookup must not depend on it.
     Everything record;
-    ASSERT_TRUE(ReadJson(R"({"Extra":{"a":1},"ByNumber":{"5":2.5},"Count":8,"Flag":false,"Main":{"Value":1,"Level":6}})",
-                         record)
-                    .Ok());
+    ASSERT_TRUE(
+        ReadJson(
+            R"({"Extra":{"a":1},"ByNumber":{"5":2.5},"Count":8,"Flag":false,"Main":{"Value":1,"Level":6}})",
+            record)
+            .Ok());
     EXPECT_EQ(record.Count, 8);
     EXPECT_FALSE(record.Flag);
     EXPECT_EQ(record.Main, (Skill{6, 1}));
-    EXPECT_EQ(*record.ByNumber.Find(5), 2.5);
+    EXPECT_EQ(Get(record.ByNumber, 5), 2.5);
     EXPECT_EQ(record.Extra, (engine::Json{{"a", 1}}));
 }
 
 TEST(Dictionary, KeepsOrderThroughRemovalAndGrowth) {
     Dictionary<int, int> d;
-    for (int i = 0; i < 40; ++i) d.InsertOrAssign(39 - i, i);  // past the size where it starts indexing
+    for (int i = 0; i < 40; ++i)
+        d.InsertOrAssign(39 - i, i);  // past the size where it starts indexing
     EXPECT_TRUE(d.Remove(20));
     EXPECT_FALSE(d.Remove(20));
     EXPECT_FALSE(d.TryAdd(5, 0));
     EXPECT_TRUE(d.TryAdd(100, 1));
     d[7] = -7;
     std::vector<int> keys;
-    for (const auto& [k, v] : d) keys.push_back(k);
+    for (const auto& [k, v] : d)
+        keys.push_back(k);
     ASSERT_EQ(keys.size(), 40u);
     EXPECT_EQ(keys.front(), 39);
     EXPECT_EQ(keys[19], 19);  // 20 is gone, the rest moved up
     EXPECT_EQ(keys.back(), 100);
-    EXPECT_EQ(*d.Find(7), -7);
-    EXPECT_EQ(*d.Find(0), 39);
+    EXPECT_EQ(Get(d, 7), -7);
+    EXPECT_EQ(Get(d, 0), 39);
     EXPECT_EQ(d.Find(20), nullptr);
 }
 

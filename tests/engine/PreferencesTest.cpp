@@ -65,7 +65,8 @@ TEST(Preferences, ABrokenFileIsLoggedReadAsEmptyAndKeptUntilTheNextSave) {
 
 TEST(Preferences, ValuesOfOtherKindsAreDroppedOneByOne) {
     MemoryFileService files;
-    ASSERT_TRUE(files.Write("prefs.json", R"({"text":"t","number":5,"real":1.5,"list":[1],"big":3000000000})").Ok());
+    ASSERT_TRUE(
+        files.Write("prefs.json", R"({"text":"t","number":5,"real":1.5,"list":[1],"big":3000000000})").Ok());
     testsupport::LogCapture log;
     Preferences prefs(files, "prefs.json");
     EXPECT_FALSE(prefs.LoadFailed());

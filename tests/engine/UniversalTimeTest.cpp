@@ -57,11 +57,11 @@ TEST(UniversalTime, EmptyTextReadsAsNowInWholeSeconds) {
 
 TEST(UniversalTime, MalformedTextReadsAsNowAndIsLogged) {
     const engine::ManualWallClock clock(engine::WallTime(At(2025, 3, 4)));
-    const char* texts[] = {"2024-13-01 00:00:00Z", "2023-02-29 00:00:00Z", "2024-04-31 00:00:00Z",
-                           "2024-01-01 24:00:00Z", "2024-01-01 00:60:00Z", "2024-01-01 00:00:60Z",
-                           "2024-01-01T00:00:00Z", "2024-01-01 00:00:00",  "2024-01-01 00:00:00z",
+    const char* texts[] = {"2024-13-01 00:00:00Z", "2023-02-29 00:00:00Z",  "2024-04-31 00:00:00Z",
+                           "2024-01-01 24:00:00Z", "2024-01-01 00:60:00Z",  "2024-01-01 00:00:60Z",
+                           "2024-01-01T00:00:00Z", "2024-01-01 00:00:00",   "2024-01-01 00:00:00z",
                            "2024-1-01 00:00:00Z",  " 2024-01-01 00:00:00Z", "2024-01-01 00:00:00Z ",
-                           "0000-01-01 00:00:00Z", "2024-01-01 00:00:0xZ", "yesterday"};
+                           "0000-01-01 00:00:00Z", "2024-01-01 00:00:0xZ",  "yesterday"};
     for (const char* text : texts) {
         EXPECT_FALSE(ParseUniversalTime(text).has_value()) << text;
         testsupport::LogCapture log;

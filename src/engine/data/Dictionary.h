@@ -20,7 +20,8 @@ public:
 
     Dictionary() = default;
     Dictionary(std::initializer_list<Entry> entries) {
-        for (const Entry& e : entries) InsertOrAssign(e.first, e.second);
+        for (const Entry& e : entries)
+            InsertOrAssign(e.first, e.second);
     }
 
     size_t Count() const { return entries_.size(); }
@@ -45,27 +46,31 @@ public:
     // The entry of the key, appended with a default value when missing.
     V& operator[](const K& key) {
         const size_t i = Position(key);
-        if (i != kNone) return entries_[i].second;
+        if (i != kNone)
+            return entries_[i].second;
         return Append(key, V{});
     }
 
     // Replaces the value of a present key in its place; appends a new one.
     V& InsertOrAssign(const K& key, V value) {
         const size_t i = Position(key);
-        if (i != kNone) return entries_[i].second = std::move(value);
+        if (i != kNone)
+            return entries_[i].second = std::move(value);
         return Append(key, std::move(value));
     }
 
     // Appends unless the key is present; true when it appended.
     bool TryAdd(const K& key, V value) {
-        if (Contains(key)) return false;
+        if (Contains(key))
+            return false;
         Append(key, std::move(value));
         return true;
     }
 
     bool Remove(const K& key) {
         const size_t i = Position(key);
-        if (i == kNone) return false;
+        if (i == kNone)
+            return false;
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
         RebuildIndex();
         return true;
@@ -76,6 +81,7 @@ public:
     const_iterator begin() const { return entries_.begin(); }
     const_iterator end() const { return entries_.end(); }
 
+    // Equal when the same entries come in the same order.
     friend bool operator==(const Dictionary& a, const Dictionary& b) { return a.entries_ == b.entries_; }
 
 private:
@@ -88,7 +94,8 @@ private:
             return it == index_.end() ? kNone : it->second;
         }
         for (size_t i = 0; i < entries_.size(); ++i) {
-            if (entries_[i].first == key) return i;
+            if (entries_[i].first == key)
+                return i;
         }
         return kNone;
     }
@@ -105,8 +112,10 @@ private:
 
     void RebuildIndex() {
         index_.clear();
-        if (entries_.size() <= kIndexFrom) return;
-        for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+        if (entries_.size() <= kIndexFrom)
+            return;
+        for (size_t i = 0; i < entries_.size(); ++i)
+            index_.emplace(entries_[i].first, i);
     }
 
     std::vector<Entry> entries_;

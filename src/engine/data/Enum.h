@@ -19,15 +19,17 @@
 //
 // Names are kept exactly as written. Use at namespace scope; the table is found by argument-dependent
 // lookup, so engine::EnumName(ChestType::Big_Box) works from anywhere.
-#define ANVIL_ENUM_TYPED(Name, Underlying, LIST)                                        \
-    enum class Name : Underlying { LIST(ANVIL_ENUM_DETAIL_MEMBER) };                    \
-    struct AnvilEnumInfo_##Name {                                                       \
-        using Enum = Name;                                                              \
-        static constexpr std::string_view kTypeName = #Name;                            \
-        static constexpr Name kValues[] = {LIST(ANVIL_ENUM_DETAIL_VALUE)};              \
-        static constexpr std::string_view kNames[] = {LIST(ANVIL_ENUM_DETAIL_NAME)};    \
-    };                                                                                  \
-    [[maybe_unused]] constexpr AnvilEnumInfo_##Name AnvilEnumInfo(Name) { return {}; }
+#define ANVIL_ENUM_TYPED(Name, Underlying, LIST)                                     \
+    enum class Name : Underlying { LIST(ANVIL_ENUM_DETAIL_MEMBER) };                 \
+    struct AnvilEnumInfo_##Name {                                                    \
+        using Enum = Name;                                                           \
+        static constexpr std::string_view kTypeName = #Name;                         \
+        static constexpr Name kValues[] = {LIST(ANVIL_ENUM_DETAIL_VALUE)};           \
+        static constexpr std::string_view kNames[] = {LIST(ANVIL_ENUM_DETAIL_NAME)}; \
+    };                                                                               \
+    [[maybe_unused]] constexpr AnvilEnumInfo_##Name AnvilEnumInfo(Name) {            \
+        return {};                                                                   \
+    }
 
 #define ANVIL_ENUM(Name, LIST) ANVIL_ENUM_TYPED(Name, int32_t, LIST)
 
@@ -38,24 +40,32 @@
 namespace engine {
 
 template <typename E>
-concept TabledEnum = std::is_enum_v<E> && requires(E e) { AnvilEnumInfo(e); };
+concept TabledEnum = std::is_enum_v<E> && requires(E e) {
+    AnvilEnumInfo(e);
+};
 
 namespace enumdetail {
 
-inline char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+inline char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
+        if (Lower(a[i]) != Lower(b[i]))
+            return false;
     }
     return true;
 }
 
 inline std::string_view Trim(std::string_view s) {
     const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
+    while (!s.empty() && space(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && space(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -75,7 +85,8 @@ struct EnumIndex {
     int Find(E value) const {
         const auto v = static_cast<int64_t>(static_cast<U>(value));
         if (!dense.empty()) {
-            if (v < min || v - min >= static_cast<int64_t>(dense.size())) return -1;
+            if (v < min || v - min >= static_cast<int64_t>(dense.size()))
+                return -1;
             return dense[static_cast<size_t>(v - min)];
         }
         auto it = std::lower_bound(sorted.begin(), sorted.end(), v,
@@ -96,7 +107,8 @@ private:
         // Stable: among equal numbers the first declared wins.
         std::stable_sort(sorted.begin(), sorted.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        if (sorted.empty()) return;
+        if (sorted.empty())
+            return;
         min = sorted.front().first;
         const int64_t span = sorted.back().first - min + 1;
         if (span <= 4 * static_cast<int64_t>(sorted.size()) + 64) {
@@ -115,10 +127,12 @@ private:
 
 template <typename U>
 std::optional<U> ParseInteger(std::string_view s) {
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (!s.empty() && s.front() == '+')
+        s.remove_prefix(1);
     U value{};
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty())
+        return std::nullopt;
     return value;
 }
 
@@ -157,7 +171,8 @@ std::string_view EnumName(E value) {
 template <TabledEnum E>
 std::string EnumToString(E value) {
     const std::string_view name = EnumName(value);
-    if (!name.empty()) return std::string(name);
+    if (!name.empty())
+        return std::string(name);
     return std::to_string(static_cast<std::underlying_type_t<E>>(value));
 }
 
@@ -175,11 +190,13 @@ template <TabledEnum E>
 std::optional<E> EnumParse(std::string_view text) {
     using U = std::underlying_type_t<E>;
     text = enumdetail::Trim(text);
-    if (text.empty()) return std::nullopt;
+    if (text.empty())
+        return std::nullopt;
     const char first = text.front();
     if ((first >= '0' && first <= '9') || first == '-' || first == '+') {
         const auto number = enumdetail::ParseInteger<U>(text);
-        if (!number) return std::nullopt;
+        if (!number)
+            return std::nullopt;
         return static_cast<E>(*number);
     }
     const auto names = EnumNames<E>();
@@ -190,14 +207,18 @@ std::optional<E> EnumParse(std::string_view text) {
         const std::string_view part = enumdetail::Trim(text.substr(0, comma));
         size_t found = names.size();
         for (size_t i = 0; i < names.size() && found == names.size(); ++i) {
-            if (names[i] == part) found = i;
+            if (names[i] == part)
+                found = i;
         }
         for (size_t i = 0; i < names.size() && found == names.size(); ++i) {
-            if (enumdetail::EqualsIgnoreCase(names[i], part)) found = i;
+            if (enumdetail::EqualsIgnoreCase(names[i], part))
+                found = i;
         }
-        if (found == names.size()) return std::nullopt;
+        if (found == names.size())
+            return std::nullopt;
         combined = static_cast<U>(combined | static_cast<U>(values[found]));
-        if (comma == std::string_view::npos) break;
+        if (comma == std::string_view::npos)
+            break;
         text = text.substr(comma + 1);
     }
     return static_cast<E>(combined);

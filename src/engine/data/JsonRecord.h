@@ -111,7 +111,9 @@ struct ProbeVisitor {
 }  // namespace jsondetail
 
 template <typename T>
-concept JsonRecord = std::is_class_v<T> && requires(T& t, jsondetail::ProbeVisitor& v) { t.Visit(v); };
+concept JsonRecord = std::is_class_v<T> && requires(T& t, jsondetail::ProbeVisitor& v) {
+    t.Visit(v);
+};
 
 namespace jsondetail {
 
@@ -142,7 +144,8 @@ public:
     template <typename F>
     void operator()(std::string_view name, F& field) {
         const Json* member = Find(name);
-        if (!member) return;
+        if (!member)
+            return;
         ctx_.PushName(name);
         JsonCodec<F>::Read(*member, field, ctx_);
         ctx_.Pop();
@@ -167,7 +170,8 @@ void WriteRecord(JsonWriter& w, const T& record) {
 
 template <typename T>
 bool FillRecord(const Json& j, T& record, JsonReadContext& ctx) {
-    if (!j.is_object()) return ctx.WrongType(j, "an object");
+    if (!j.is_object())
+        return ctx.WrongType(j, "an object");
     ReadVisitor visitor(j.get_ref<const Json::object_t&>(), ctx);
     record.Visit(visitor);
     return true;
@@ -182,14 +186,16 @@ template <typename T>
 bool ReadInteger(const Json& j, T& out) {
     if (j.is_number_unsigned()) {
         const auto v = j.get<uint64_t>();
-        if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+        if (v > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+            return false;
         out = static_cast<T>(v);
         return true;
     }
     if (j.is_number_integer()) {
         const auto v = j.get<int64_t>();
         if constexpr (std::is_unsigned_v<T>) {
-            if (v < 0 || static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+            if (v < 0 || static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+                return false;
         } else {
             if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
                 v > static_cast<int64_t>(std::numeric_limits<T>::max())) {
@@ -202,7 +208,8 @@ bool ReadInteger(const Json& j, T& out) {
     if (j.is_number_float()) {
         // 3.0 reads as 3; 3.5 does not.
         const double v = j.get<double>();
-        if (!std::isfinite(v) || std::trunc(v) != v) return false;
+        if (!std::isfinite(v) || std::trunc(v) != v)
+            return false;
         if (v < static_cast<double>(std::numeric_limits<T>::min()) ||
             v >= static_cast<double>(std::numeric_limits<T>::max()) + 1.0) {
             return false;
@@ -233,12 +240,12 @@ struct KeyCodec<std::string> {
 };
 
 template <typename K>
-    requires std::is_integral_v<K> && (!std::is_same_v<K, bool>)
-struct KeyCodec<K> {
+requires std::is_integral_v<K> &&(!std::is_same_v<K, bool>)struct KeyCodec<K> {
     static std::string Write(K key) { return std::to_string(key); }
     static bool Read(std::string_view text, K& out) {
         auto v = enumdetail::ParseInteger<K>(text);
-        if (!v) return false;
+        if (!v)
+            return false;
         out = *v;
         return true;
     }
@@ -247,7 +254,7 @@ struct KeyCodec<K> {
 
 // Enumeration keys are written as member names and read from a name or a number.
 template <typename K>
-    requires std::is_enum_v<K>
+requires std::is_enum_v<K>
 struct KeyCodec<K> {
     using U = std::underlying_type_t<K>;
     static std::string Write(K key) {
@@ -260,11 +267,13 @@ struct KeyCodec<K> {
     static bool Read(std::string_view text, K& out) {
         if constexpr (TabledEnum<K>) {
             auto v = EnumParse<K>(text);
-            if (!v) return false;
+            if (!v)
+                return false;
             out = *v;
         } else {
             auto v = enumdetail::ParseInteger<U>(text);
-            if (!v) return false;
+            if (!v)
+                return false;
             out = static_cast<K>(*v);
         }
         return true;
@@ -284,15 +293,15 @@ template <>
 struct JsonCodec<bool> {
     static void Write(JsonWriter& w, bool v) { w.Bool(v); }
     static bool Read(const Json& j, bool& out, JsonReadContext& ctx) {
-        if (!j.is_boolean()) return ctx.WrongType(j, "true or false");
+        if (!j.is_boolean())
+            return ctx.WrongType(j, "true or false");
         out = j.get<bool>();
         return true;
     }
 };
 
 template <typename T>
-    requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
-struct JsonCodec<T> {
+requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)struct JsonCodec<T> {
     static void Write(JsonWriter& w, T v) {
         if constexpr (std::is_signed_v<T>) {
             w.Int(v);
@@ -301,7 +310,8 @@ struct JsonCodec<T> {
         }
     }
     static bool Read(const Json& j, T& out, JsonReadContext& ctx) {
-        if (!jsondetail::ReadInteger(j, out)) return ctx.WrongType(j, jsondetail::IntegerName<T>());
+        if (!jsondetail::ReadInteger(j, out))
+            return ctx.WrongType(j, jsondetail::IntegerName<T>());
         return true;
     }
 };
@@ -310,7 +320,8 @@ template <>
 struct JsonCodec<double> {
     static void Write(JsonWriter& w, double v) { w.Double(v); }
     static bool Read(const Json& j, double& out, JsonReadContext& ctx) {
-        if (!jsondetail::ReadDouble(j, out)) return ctx.WrongType(j, "a number");
+        if (!jsondetail::ReadDouble(j, out))
+            return ctx.WrongType(j, "a number");
         return true;
     }
 };
@@ -320,7 +331,8 @@ struct JsonCodec<float> {
     static void Write(JsonWriter& w, float v) { w.Float(v); }
     static bool Read(const Json& j, float& out, JsonReadContext& ctx) {
         double v = 0;
-        if (!jsondetail::ReadDouble(j, v)) return ctx.WrongType(j, "a number");
+        if (!jsondetail::ReadDouble(j, v))
+            return ctx.WrongType(j, "a number");
         out = static_cast<float>(v);
         return true;
     }
@@ -330,7 +342,8 @@ template <>
 struct JsonCodec<std::string> {
     static void Write(JsonWriter& w, const std::string& v) { w.String(v); }
     static bool Read(const Json& j, std::string& out, JsonReadContext& ctx) {
-        if (!j.is_string()) return ctx.WrongType(j, "a text");
+        if (!j.is_string())
+            return ctx.WrongType(j, "a text");
         out = j.get_ref<const std::string&>();
         return true;
     }
@@ -338,7 +351,7 @@ struct JsonCodec<std::string> {
 
 // Enumeration values are numbers; a member name is read too.
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct JsonCodec<E> {
     using U = std::underlying_type_t<E>;
     static void Write(JsonWriter& w, E v) { JsonCodec<U>::Write(w, static_cast<U>(v)); }
@@ -380,7 +393,8 @@ struct JsonCodec<std::optional<T>> {
             return true;
         }
         T value{};
-        if (!JsonCodec<T>::Read(j, value, ctx)) return false;
+        if (!JsonCodec<T>::Read(j, value, ctx))
+            return false;
         out = std::move(value);
         return true;
     }
@@ -390,12 +404,14 @@ template <typename T>
 struct JsonCodec<std::vector<T>> {
     static void Write(JsonWriter& w, const std::vector<T>& v) {
         w.BeginArray();
-        for (const T& item : v) JsonCodec<T>::Write(w, item);
+        for (const T& item : v)
+            JsonCodec<T>::Write(w, item);
         w.EndArray();
     }
     // A bad element keeps its place with a default value, so positions stay meaningful.
     static bool Read(const Json& j, std::vector<T>& out, JsonReadContext& ctx) {
-        if (!j.is_array()) return ctx.WrongType(j, "an array");
+        if (!j.is_array())
+            return ctx.WrongType(j, "an array");
         std::vector<T> fresh;
         fresh.reserve(j.size());
         size_t i = 0;
@@ -414,11 +430,13 @@ template <typename T, size_t N>
 struct JsonCodec<std::array<T, N>> {
     static void Write(JsonWriter& w, const std::array<T, N>& v) {
         w.BeginArray();
-        for (const T& item : v) JsonCodec<T>::Write(w, item);
+        for (const T& item : v)
+            JsonCodec<T>::Write(w, item);
         w.EndArray();
     }
     static bool Read(const Json& j, std::array<T, N>& out, JsonReadContext& ctx) {
-        if (!j.is_array()) return ctx.WrongType(j, "an array");
+        if (!j.is_array())
+            return ctx.WrongType(j, "an array");
         std::array<T, N> fresh{};
         for (size_t i = 0; i < N && i < j.size(); ++i) {
             ctx.PushIndex(i);
@@ -446,7 +464,8 @@ struct JsonCodec<Dictionary<K, V>> {
     // A key that does not read is reported and its entry left out; a bad value keeps its entry with
     // a default value.
     static bool Read(const Json& j, Dictionary<K, V>& out, JsonReadContext& ctx) {
-        if (!j.is_object()) return ctx.WrongType(j, "an object");
+        if (!j.is_object())
+            return ctx.WrongType(j, "an object");
         Dictionary<K, V> fresh;
         fresh.Reserve(j.size());
         for (const auto& [name, item] : j.get_ref<const Json::object_t&>()) {
@@ -457,7 +476,8 @@ struct JsonCodec<Dictionary<K, V>> {
                 JsonCodec<V>::Read(item, value, ctx);
                 fresh.InsertOrAssign(key, std::move(value));
             } else {
-                ctx.Fail("is not a valid key (expected " + std::string(jsondetail::KeyCodec<K>::Expected()) + ")");
+                ctx.Fail("is not a valid key (expected " + std::string(jsondetail::KeyCodec<K>::Expected()) +
+                         ")");
             }
             ctx.Pop();
         }
@@ -470,7 +490,8 @@ template <JsonRecord T>
 struct JsonCodec<T> {
     static void Write(JsonWriter& w, const T& v) { jsondetail::WriteRecord(w, v); }
     static bool Read(const Json& j, T& out, JsonReadContext& ctx) {
-        if (!j.is_object()) return ctx.WrongType(j, "an object");
+        if (!j.is_object())
+            return ctx.WrongType(j, "an object");
         T fresh{};
         jsondetail::FillRecord(j, fresh, ctx);
         out = std::move(fresh);
@@ -516,7 +537,8 @@ JsonReadResult ReadJsonTree(const Json& tree, T& record, const JsonReadOptions& 
     } else {
         T copy = record;
         jsondetail::FillRecord(tree, copy, ctx);
-        if (ctx.Errors().empty()) record = std::move(copy);
+        if (ctx.Errors().empty())
+            record = std::move(copy);
     }
     result.memberErrors = ctx.TakeErrors();
     jsondetail::Report(result, options);

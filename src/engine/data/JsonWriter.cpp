@@ -16,13 +16,20 @@ size_t Utf8Sequence(std::string_view s, size_t i) {
     const auto cont = [&](size_t k, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
         return k < s.size() && byte(k) >= lo && byte(k) <= hi;
     };
-    if (c >= 0xC2 && c <= 0xDF) return cont(i + 1) ? 2 : 0;
-    if (c == 0xE0) return cont(i + 1, 0xA0) && cont(i + 2) ? 3 : 0;
-    if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return cont(i + 1) && cont(i + 2) ? 3 : 0;
-    if (c == 0xED) return cont(i + 1, 0x80, 0x9F) && cont(i + 2) ? 3 : 0;
-    if (c == 0xF0) return cont(i + 1, 0x90) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-    if (c >= 0xF1 && c <= 0xF3) return cont(i + 1) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-    if (c == 0xF4) return cont(i + 1, 0x80, 0x8F) && cont(i + 2) && cont(i + 3) ? 4 : 0;
+    if (c >= 0xC2 && c <= 0xDF)
+        return cont(i + 1) ? 2 : 0;
+    if (c == 0xE0)
+        return cont(i + 1, 0xA0) && cont(i + 2) ? 3 : 0;
+    if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF)
+        return cont(i + 1) && cont(i + 2) ? 3 : 0;
+    if (c == 0xED)
+        return cont(i + 1, 0x80, 0x9F) && cont(i + 2) ? 3 : 0;
+    if (c == 0xF0)
+        return cont(i + 1, 0x90) && cont(i + 2) && cont(i + 3) ? 4 : 0;
+    if (c >= 0xF1 && c <= 0xF3)
+        return cont(i + 1) && cont(i + 2) && cont(i + 3) ? 4 : 0;
+    if (c == 0xF4)
+        return cont(i + 1, 0x80, 0x8F) && cont(i + 2) && cont(i + 3) ? 4 : 0;
     return 0;
 }
 
@@ -38,11 +45,14 @@ void JsonWriter::BeforeValue() {
         afterKey_ = false;
         return;
     }
-    if (stack_.empty()) return;
+    if (stack_.empty())
+        return;
     Level& level = stack_.back();
-    if (!level.first) out_.push_back(',');
+    if (!level.first)
+        out_.push_back(',');
     level.first = false;
-    if (indented_) NewLine(stack_.size());
+    if (indented_)
+        NewLine(stack_.size());
 }
 
 void JsonWriter::BeginObject() {
@@ -54,7 +64,8 @@ void JsonWriter::BeginObject() {
 void JsonWriter::EndObject() {
     const bool empty = stack_.back().first;
     stack_.pop_back();
-    if (indented_ && !empty) NewLine(stack_.size());
+    if (indented_ && !empty)
+        NewLine(stack_.size());
     out_.push_back('}');
 }
 
@@ -67,18 +78,22 @@ void JsonWriter::BeginArray() {
 void JsonWriter::EndArray() {
     const bool empty = stack_.back().first;
     stack_.pop_back();
-    if (indented_ && !empty) NewLine(stack_.size());
+    if (indented_ && !empty)
+        NewLine(stack_.size());
     out_.push_back(']');
 }
 
 void JsonWriter::Key(std::string_view name) {
     Level& level = stack_.back();
-    if (!level.first) out_.push_back(',');
+    if (!level.first)
+        out_.push_back(',');
     level.first = false;
-    if (indented_) NewLine(stack_.size());
+    if (indented_)
+        NewLine(stack_.size());
     Quoted(name);
     out_.push_back(':');
-    if (indented_) out_.push_back(' ');
+    if (indented_)
+        out_.push_back(' ');
     afterKey_ = true;
 }
 
@@ -110,7 +125,8 @@ void JsonWriter::Number(const char* begin, const char* end) {
     out_.append(begin, end);
     // "10" would read back as an integer; keep the number a float.
     for (const char* p = begin; p != end; ++p) {
-        if (*p == '.' || *p == 'e') return;
+        if (*p == '.' || *p == 'e')
+            return;
     }
     out_.append(".0");
 }
@@ -166,13 +182,27 @@ void JsonWriter::Quoted(std::string_view text) {
         }
         out_.append(text.data() + run, i - run);
         switch (c) {
-            case '"': out_.append("\\\""); break;
-            case '\\': out_.append("\\\\"); break;
-            case '\n': out_.append("\\n"); break;
-            case '\r': out_.append("\\r"); break;
-            case '\t': out_.append("\\t"); break;
-            case '\b': out_.append("\\b"); break;
-            case '\f': out_.append("\\f"); break;
+            case '"':
+                out_.append("\\\"");
+                break;
+            case '\\':
+                out_.append("\\\\");
+                break;
+            case '\n':
+                out_.append("\\n");
+                break;
+            case '\r':
+                out_.append("\\r");
+                break;
+            case '\t':
+                out_.append("\\t");
+                break;
+            case '\b':
+                out_.append("\\b");
+                break;
+            case '\f':
+                out_.append("\\f");
+                break;
             default:
                 if (c < 0x20) {
                     const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};

@@ -30,7 +30,9 @@ FileStatus IoFailure(std::string_view operation, std::string_view name, std::str
     return {FileError::Io, std::move(message)};
 }
 
-std::string Errno() { return std::strerror(errno); }
+std::string Errno() {
+    return std::strerror(errno);
+}
 
 class Descriptor {
 public:
@@ -41,7 +43,8 @@ public:
     int Get() const { return fd_; }
     bool Valid() const { return fd_ >= 0; }
     bool Close() {
-        if (fd_ < 0) return true;
+        if (fd_ < 0)
+            return true;
         const int result = ::close(fd_);
         fd_ = -1;
         return result == 0;
@@ -57,7 +60,8 @@ bool WriteAll(int fd, std::string_view content) {
     while (left > 0) {
         const ssize_t n = ::write(fd, p, left);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         p += n;
@@ -68,13 +72,15 @@ bool WriteAll(int fd, std::string_view content) {
 
 void SyncFolder(const fs::path& folder) {
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Valid()) ::fsync(dir.Get());
+    if (dir.Valid())
+        ::fsync(dir.Get());
 }
 
 }  // namespace
 
 bool LocalFileService::Exists(std::string_view name) const {
-    if (!CheckFileName(name).empty()) return false;
+    if (!CheckFileName(name).empty())
+        return false;
     std::error_code ec;
     return fs::is_regular_file(root_ / fs::path(name), ec);
 }
@@ -105,21 +111,25 @@ FileText LocalFileService::Read(std::string_view name) const {
         return result;
     }
     if (static_cast<uint64_t>(info.st_size) > kMaxReadBytes) {
-        result.status = IoFailure("read", name, fmt::format("it holds {} bytes, more than any game file", info.st_size));
+        result.status =
+            IoFailure("read", name, fmt::format("it holds {} bytes, more than any game file", info.st_size));
         return result;
     }
     result.text.resize(static_cast<size_t>(info.st_size));
     size_t got = 0;
     while (true) {
-        if (got == result.text.size()) result.text.resize(got + 4096);  // the file may have grown
+        if (got == result.text.size())
+            result.text.resize(got + 4096);  // the file may have grown
         const ssize_t n = ::read(fd.Get(), result.text.data() + got, result.text.size() - got);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             result.status = IoFailure("read", name, Errno());
             result.text.clear();
             return result;
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         got += static_cast<size_t>(n);
         if (got > kMaxReadBytes) {
             result.status = IoFailure("read", name, "it grew past the size limit while being read");
@@ -132,11 +142,13 @@ FileText LocalFileService::Read(std::string_view name) const {
 }
 
 FileStatus LocalFileService::Write(std::string_view name, std::string_view content) {
-    if (auto why = CheckFileName(name); !why.empty()) return Refused("write", name, why);
+    if (auto why = CheckFileName(name); !why.empty())
+        return Refused("write", name, why);
     const fs::path path = root_ / fs::path(name);
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    if (ec) return IoFailure("write", name, "its folder cannot be created: " + ec.message());
+    if (ec)
+        return IoFailure("write", name, "its folder cannot be created: " + ec.message());
 
     fs::path temp = path;
     temp += ".tmp";
@@ -145,32 +157,45 @@ FileStatus LocalFileService::Write(std::string_view name, std::string_view conte
         return IoFailure("write", name, why);
     };
 
-    if (Fault(WriteStep::Open, name)) return IoFailure("write", name, "the temporary file cannot be opened (test fault)");
+    if (Fault(WriteStep::Open, name))
+        return IoFailure("write", name, "the temporary file cannot be opened (test fault)");
     Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd.Valid()) return IoFailure("write", name, "the temporary file cannot be opened: " + Errno());
-    if (Fault(WriteStep::Write, name)) return fail("writing failed (test fault)");
-    if (!WriteAll(fd.Get(), content)) return fail("writing failed: " + Errno());
-    if (Fault(WriteStep::Flush, name)) return fail("flushing failed (test fault)");
-    if (::fsync(fd.Get()) != 0) return fail("flushing failed: " + Errno());
-    if (!fd.Close()) return fail("closing failed: " + Errno());
-    if (Fault(WriteStep::Rename, name)) return fail("renaming the temporary file failed (test fault)");
-    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("renaming the temporary file failed: " + Errno());
+    if (!fd.Valid())
+        return IoFailure("write", name, "the temporary file cannot be opened: " + Errno());
+    if (Fault(WriteStep::Write, name))
+        return fail("writing failed (test fault)");
+    if (!WriteAll(fd.Get(), content))
+        return fail("writing failed: " + Errno());
+    if (Fault(WriteStep::Flush, name))
+        return fail("flushing failed (test fault)");
+    if (::fsync(fd.Get()) != 0)
+        return fail("flushing failed: " + Errno());
+    if (!fd.Close())
+        return fail("closing failed: " + Errno());
+    if (Fault(WriteStep::Rename, name))
+        return fail("renaming the temporary file failed (test fault)");
+    if (::rename(temp.c_str(), path.c_str()) != 0)
+        return fail("renaming the temporary file failed: " + Errno());
     SyncFolder(path.parent_path());
     return FileStatus::Success();
 }
 
 FileStatus LocalFileService::Copy(std::string_view from, std::string_view to) {
-    if (auto why = CheckFileName(to); !why.empty()) return Refused("copy to", to, why);
+    if (auto why = CheckFileName(to); !why.empty())
+        return Refused("copy to", to, why);
     FileText source = Read(from);
-    if (!source.Ok()) return source.status;
+    if (!source.Ok())
+        return source.status;
     return Write(to, source.text);
 }
 
 FileStatus LocalFileService::Delete(std::string_view name) {
-    if (auto why = CheckFileName(name); !why.empty()) return Refused("delete", name, why);
+    if (auto why = CheckFileName(name); !why.empty())
+        return Refused("delete", name, why);
     std::error_code ec;
     fs::remove(root_ / fs::path(name), ec);
-    if (ec) return IoFailure("delete", name, ec.message());
+    if (ec)
+        return IoFailure("delete", name, ec.message());
     return FileStatus::Success();
 }
 
