@@ -333,7 +333,13 @@ struct JsonCodec<float> {
         double v = 0;
         if (!jsondetail::ReadDouble(j, v))
             return ctx.WrongType(j, "a number");
-        out = static_cast<float>(v);
+        // Beyond the float range the cast is undefined; such a number reads as an infinity.
+        constexpr double kMax = std::numeric_limits<float>::max();
+        if (v > kMax || v < -kMax) {
+            out = v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+        } else {
+            out = static_cast<float>(v);
+        }
         return true;
     }
 };
