@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/async/Routine.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -33,6 +34,12 @@ public:
     // Runs the action after the given seconds of scaled game time while this component lives.
     void Invoke(std::function<void()> action, float seconds);
     void CancelInvoke();
+
+    // Routines owned by this component (see RoutineScheduler): refused while its object is inactive.
+    RoutineHandle StartRoutine(Routine routine);
+    // Stops it only if this component owns it.
+    void StopRoutine(RoutineHandle routine);
+    void StopAllRoutines();
 
 protected:
     Component() = default;
