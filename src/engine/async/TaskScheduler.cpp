@@ -26,6 +26,12 @@ void PostToMainThread(std::function<void()> action) {
         gCurrent->Post(std::move(action));
 }
 
+void PostDispatchToMainThread(std::shared_ptr<TaskStateBase> state) {
+    std::lock_guard lock(gCurrentMutex);
+    if (gCurrent)
+        gCurrent->PostDispatch(std::move(state));
+}
+
 void LogNoEngine(const char* what) {
     Console::LogError(std::string(what) + " needs a running engine");
 }
@@ -62,22 +68,39 @@ TaskScheduler* TaskScheduler::Current() {
 
 void TaskScheduler::Post(std::function<void()> action) {
     std::lock_guard lock(queueMutex_);
-    queue_.push_back(std::move(action));
+    queue_.push_back({nullptr, std::move(action)});
+}
+
+void TaskScheduler::PostDispatch(std::shared_ptr<detail::TaskStateBase> state) {
+    std::lock_guard lock(queueMutex_);
+    queue_.push_back({std::move(state), nullptr});
 }
 
 void TaskScheduler::RunContinuations() {
     CompleteDueTimers();
+    // The buffers keep their memory from frame to frame; a continuation calling this again gets its own.
+    std::vector<Queued> local;
+    std::vector<Queued>& batch = running_ ? local : batch_;
+    const bool outer = !running_;
+    running_ = true;
     for (;;) {
-        std::vector<std::function<void()>> batch;
         {
             std::lock_guard lock(queueMutex_);
             if (queue_.empty())
                 break;
             batch.swap(queue_);
         }
-        for (auto& action : batch)
-            Guarded(action);
+        for (Queued& q : batch) {
+            if (q.dispatch) {
+                q.dispatch->Dispatch();
+            } else {
+                Guarded(q.action);
+            }
+        }
+        batch.clear();
     }
+    if (outer)
+        running_ = false;
     JoinWorkers(false);
 }
 
@@ -96,12 +119,15 @@ Task<void> TaskScheduler::AddTimer(double realSeconds, CancellationToken token) 
         return source.GetTask();
     }
     Task<void> task = source.GetTask();
-    std::weak_ptr<detail::TaskState<void>> weak = task.State();
-    Timer timer{task.State(), engine_.GetTime().RealtimeSinceStartup() + realSeconds,
-                engine_.GetTime().FrameCount(), token.Register([weak] {
-                    if (auto state = weak.lock())
-                        state->TrySetCanceled();
-                })};
+    const Time& time = engine_.GetTime();
+    Timer timer{task.State(), time.RealtimeSinceStartup() + realSeconds, time.FrameCount(), {}};
+    if (token.CanBeCanceled()) {
+        std::weak_ptr<detail::TaskState<void>> weak = task.State();
+        timer.registration = token.Register([weak] {
+            if (auto state = weak.lock())
+                state->TrySetCanceled();
+        });
+    }
     timers_.push_back(std::move(timer));
     return task;
 }
@@ -111,7 +137,7 @@ void TaskScheduler::CompleteDueTimers() {
         return;
     const double now = engine_.GetTime().RealtimeSinceStartup();
     const int64_t frame = engine_.GetTime().FrameCount();
-    std::vector<Timer> due;
+    std::vector<Timer>& due = due_;
     size_t kept = 0;
     for (size_t i = 0; i < timers_.size(); ++i) {
         Timer& t = timers_[i];
@@ -126,11 +152,14 @@ void TaskScheduler::CompleteDueTimers() {
         }
     }
     timers_.resize(kept);
-    std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
+    const auto earlier = [](const Timer& a, const Timer& b) { return a.due < b.due; };
+    if (!std::is_sorted(due.begin(), due.end(), earlier))
+        std::stable_sort(due.begin(), due.end(), earlier);
     for (Timer& t : due) {
         t.registration.Dispose();
         t.state->TrySetResult();
     }
+    due.clear();
 }
 
 void TaskScheduler::Launch(std::function<void()> job, double holdTimeoutSeconds) {

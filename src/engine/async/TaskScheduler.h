@@ -50,6 +50,7 @@ public:
 
     // Any thread: the action runs at step 12 (or in the RunContinuations of the same frame).
     void Post(std::function<void()> action);
+    void PostDispatch(std::shared_ptr<detail::TaskStateBase> state);
     // Completes due delays and runs every queued continuation, also those queued meanwhile. Step 12
     // calls it; calling it again later in a frame delivers what that later work completed.
     void RunContinuations();
@@ -64,6 +65,11 @@ private:
         int64_t frame;  // the frame it was made in; it never completes in that frame
         CancellationRegistration registration;
     };
+    // A task's continuations to run, or any other action.
+    struct Queued {
+        std::shared_ptr<detail::TaskStateBase> dispatch;
+        std::function<void()> action;
+    };
     struct Worker {
         std::thread thread;
         std::shared_ptr<std::atomic<bool>> done;
@@ -77,7 +83,10 @@ private:
     Engine& engine_;
     TaskScope appScope_;
     std::mutex queueMutex_;
-    std::vector<std::function<void()>> queue_;
+    std::vector<Queued> queue_;
+    std::vector<Queued> batch_;
+    std::vector<Timer> due_;
+    bool running_ = false;
     std::vector<Timer> timers_;
     std::list<Worker> workers_;
     Subscription phase_;

@@ -71,7 +71,7 @@ std::exception_ptr TaskStateBase::Error() {
 }
 
 void TaskStateBase::PostDispatch() {
-    PostToMainThread([self = shared_from_this()] { self->Dispatch(); });
+    PostDispatchToMainThread(shared_from_this());
 }
 
 void TaskStateBase::Dispatch() {

@@ -32,9 +32,12 @@ namespace detail {
 
 using ContinuationId = uint64_t;
 
-// Hands an action to the main thread, where it runs at step 12 of the frame. Any thread. Dropped
-// when no engine runs.
+class TaskStateBase;
+
+// Hands an action, or a task's continuations, to the main thread, where they run at step 12 of
+// the frame. Any thread. Dropped when no engine runs.
 void PostToMainThread(std::function<void()> action);
+void PostDispatchToMainThread(std::shared_ptr<TaskStateBase> state);
 
 // The shared state of a task. It may be completed from any thread; its continuations run on the
 // main thread at step 12, in the order they were added.
