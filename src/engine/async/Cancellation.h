@@ -69,7 +69,8 @@ public:
     // Throws OperationCanceled.
     void ThrowIfCancellationRequested() const;
 
-    // The callback runs once, on the thread that cancels; at once when already canceled.
+    // The callback runs once, on the thread that cancels; at once when already canceled. A cancel
+    // on another thread racing the registration's disposal may still run it that once.
     [[nodiscard]] CancellationRegistration Register(std::function<void()> callback) const;
 
 private:

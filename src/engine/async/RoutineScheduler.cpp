@@ -116,8 +116,12 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 }
 
 RoutineHandle RoutineScheduler::Begin(Component* owner, Routine routine) {
-    if (shuttingDown_ || !routine.Valid())
+    if (shuttingDown_)
         return {};
+    if (!routine.Valid()) {
+        Console::LogError("Routine not started: it is empty (moved from or already started)");
+        return {};
+    }
     uint32_t index;
     if (!free_.empty()) {
         index = free_.back();

@@ -22,6 +22,8 @@ class GameObject;
 // component's object stops being active in the hierarchy; disabling the component alone does not
 // stop it. A routine on the app-wide runner stops only when stopped. A routine stopped while it
 // runs (it deactivated its own object, say) finishes its current step and is freed at its next wait.
+// A routine waiting for another resumes right after it when it finishes, and at the next routine
+// step (6 or 11) when it was stopped. Tasks a routine starts belong to the app scope. Main thread.
 class RoutineScheduler {
 public:
     explicit RoutineScheduler(Engine& engine);

@@ -117,8 +117,9 @@ public:
 
 // The result of an asynchronous call. As the return type of a coroutine it starts at once and runs
 // up to its first wait; inside, co_await another task: a done one goes on at once, otherwise the
-// frame resumes on the main thread at step 12 of the frame the awaited task completes in. A copy
-// refers to the same task.
+// frame resumes on the main thread at step 12 of the frame the awaited task completes in. The frame
+// belongs to the TaskScope current when it was made. A copy refers to the same task. Make, await and
+// combine tasks on the main thread; completion sources may be completed from any thread.
 template <typename T = void>
 class Task {
 public:

@@ -6,6 +6,8 @@ namespace detail {
 
 namespace {
 thread_local TaskScopeState* tCurrent = nullptr;
+// Only the engine's thread falls back to the app scope; frames made elsewhere join no scope.
+thread_local bool tEngineThread = false;
 std::shared_ptr<TaskScopeState>& AppScope() {
     static std::shared_ptr<TaskScopeState> scope;
     return scope;
@@ -13,9 +15,12 @@ std::shared_ptr<TaskScopeState>& AppScope() {
 }  // namespace
 
 TaskScopeState* CurrentScope() {
-    return tCurrent ? tCurrent : AppScope().get();
+    if (tCurrent || !tEngineThread)
+        return tCurrent;
+    return AppScope().get();
 }
 void SetAppScope(std::shared_ptr<TaskScopeState> scope) {
+    tEngineThread = true;
     AppScope() = std::move(scope);
 }
 void ClearAppScope(const TaskScopeState* scope) {
