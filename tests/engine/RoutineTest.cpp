@@ -530,3 +530,18 @@ TEST_F(RoutineTest, WhenEndedCompletesAsTheRoutineEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoutineEngineTeardown, FreesEveryRoutine) {
+    int live = 0, ticks = 0;
+    {
+        Engine engine;
+        engine.Routines().Start(Forever(&live, &ticks));
+        engine.CreateObject("object").AddComponent<Owner>().StartRoutine(Forever(&live, &ticks));
+        EXPECT_EQ(live, 2);
+    }
+    EXPECT_EQ(live, 0);
+}
+
+}  // namespace

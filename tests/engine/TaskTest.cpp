@@ -204,6 +204,21 @@ INSTANTIATE_TEST_SUITE_P(Delays, TaskDelayTest,
                              return std::string(p.param.name);
                          });
 
+TEST_F(TaskTest, AOneFrameWaitMadeDuringAFrameEndsInTheNextOne) {
+    std::vector<Task<void>> waits;
+    const Subscription inUpdates = engine_.OnPhase(FramePhase::Tick, [&] {
+        if (waits.empty())
+            waits = {NextFrame(), Delay(0)};
+    });
+    Step();
+    ASSERT_EQ(waits.size(), 2u);
+    EXPECT_FALSE(waits[0].IsDone());
+    EXPECT_FALSE(waits[1].IsDone());
+    Step();
+    EXPECT_TRUE(waits[0].IsSucceeded());
+    EXPECT_TRUE(waits[1].IsSucceeded());
+}
+
 // ---- cancellation --------------------------------------------------------------------------
 
 TEST_F(TaskTest, CancelingATokenCancelsItsDelay) {
