@@ -81,10 +81,7 @@ TEST(Event, HandlerThatDestroysTheEventsOwnerFinishesTheRaise) {
     };
     auto owner = std::make_unique<Owner>();
     int calls = 0;
-    auto a = owner->changed.Subscribe([&] {
-        owner.reset();
-        ++calls;
-    });
+    auto a = owner->changed.Subscribe([&] { owner.reset(); ++calls; });
     auto b = owner->changed.Subscribe([&] { ++calls; });
     owner->changed.Raise();
     EXPECT_EQ(calls, 2);

@@ -91,7 +91,8 @@ public:
     // Frames of the scope that are still alive.
     size_t FrameCount() const { return state_ ? state_->frames : 0; }
 
-    // Task frames created while the guard lives join this scope.
+    // Task frames created while the guard lives join this scope. Keep it within one synchronous
+    // stretch of code, never across a wait.
     [[nodiscard]] detail::ScopeGuard Enter() const { return detail::ScopeGuard(state_.get()); }
     // Calls f (which starts tasks) inside the scope and returns what it returns.
     template <typename F>
