@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/async/RoutineScheduler.h"
+#include "engine/async/TaskScheduler.h"
 #include "engine/core/Console.h"
 
 namespace engine {
@@ -12,6 +14,8 @@ Engine::Engine()
     Console::SetMainThread(std::this_thread::get_id());
     keptScene_ = &CreateScene("DontDestroyOnLoad");
     activeScene_ = &CreateScene("Main");
+    tasks_ = std::make_unique<TaskScheduler>(*this);
+    routines_ = std::make_unique<RoutineScheduler>(*this);
 }
 
 Engine::~Engine() {

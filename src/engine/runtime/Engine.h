@@ -22,6 +22,9 @@
 
 namespace engine {
 
+class RoutineScheduler;
+class TaskScheduler;
+
 // The runtime: objects and scenes, their callbacks, the clocks and the frame loop. Main thread.
 class Engine {
 public:
@@ -44,6 +47,8 @@ public:
     MainThreadQueue& MainThread() { return mainThread_; }
     OutsideOperations& Outside() { return outside_; }
     Layers& GetLayers() { return layers_; }
+    RoutineScheduler& Routines() { return *routines_; }
+    TaskScheduler& Tasks() { return *tasks_; }
 
     // Objects. A root joins the active scene; under an inactive parent, or with active = false,
     // the object's awake and enable wait for its activation.
@@ -205,6 +210,10 @@ private:
     Event<GameObject&> objectDeactivated_;
     Event<Component&> componentDestroyed_;
     bool shuttingDown_ = false;
+
+    // Last, so routines and task frames go before the rest of the engine.
+    std::unique_ptr<TaskScheduler> tasks_;
+    std::unique_ptr<RoutineScheduler> routines_;
 };
 
 }  // namespace engine

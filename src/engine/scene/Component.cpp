@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/async/RoutineScheduler.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 
@@ -19,5 +20,20 @@ void Component::Invoke(std::function<void()> action, float seconds) {
 void Component::CancelInvoke() {
     std::erase_if(GetEngine().delayedCalls_, [this](const auto& d) { return d.owner.Get() == this; });
 }
+
+}  // namespace engine
+
+namespace engine {
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return GetEngine().Routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle routine) {
+    RoutineScheduler& routines = GetEngine().Routines();
+    if (routines.IsOwnedBy(routine, *this)) routines.Stop(routine);
+}
+
+void Component::StopAllRoutines() { GetEngine().Routines().StopAll(*this); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/async/Routine.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -37,6 +38,12 @@ public:
 
     // Takes this component's services from the container; runs before awake.
     virtual void Inject(const Resolver& /*resolver*/) {}
+
+    // Routines owned by this component (see RoutineScheduler): refused while its object is inactive.
+    RoutineHandle StartRoutine(Routine routine);
+    // Stops it only if this component owns it.
+    void StopRoutine(RoutineHandle routine);
+    void StopAllRoutines();
 
 protected:
     Component() = default;
