@@ -89,6 +89,23 @@ TEST_F(HttpClientThreaded, TimeOutMovesTheVirtualClockByTheTimeOut) {
     EXPECT_LT(t, 1.2);
 }
 
+TEST_F(HttpClientThreaded, AsATaskTheAnswerArrivesOnTheMainThread) {
+    std::thread::id answeredOn;
+    std::string body;
+    auto fetch = [&]() -> engine::Task<void> {
+        // A named request: g++ 12 mishandles braced temporaries inside a co_await expression.
+        HttpRequest request{"GET", server.Url("/hello"), {}, 5};
+        const HttpResponse r = co_await client.SendAsync(std::move(request));
+        answeredOn = std::this_thread::get_id();
+        body = r.body;
+    };
+    engine::Task<void> t = fetch();
+    driver.RunUntil([&] { return t.IsDone(); }, 10);
+    EXPECT_TRUE(t.IsSucceeded());
+    EXPECT_EQ(body, "hello there");
+    EXPECT_EQ(answeredOn, std::this_thread::get_id());
+}
+
 TEST(HttpClient, UnsupportedSchemesAreRefused) {
     const HttpResponse r = engine::HttpClient::Perform({"GET", "file:///etc/passwd", {}, 1});
     EXPECT_EQ(r.failure, HttpFailure::Connection);

@@ -187,3 +187,58 @@ TEST_F(SceneManagerTest, BackgroundReturnAndQuitOrder) {
                                      "Level_1-service.Dispose", "kept.OnDisable", "kept.OnDestroy",
                                      "app-service.Dispose"));
 }
+
+namespace {
+
+// Counts the frames that were freed.
+struct FrameGuard {
+    int& freed;
+    ~FrameGuard() { ++freed; }
+};
+
+// At initialise, waits for an answer that never comes.
+struct Waiter : engine::IInitializable {
+    Waiter(int& freed, engine::TaskCompletionSource<int>& never) : freed_(freed), never_(never) {}
+    void Initialize() override { pending = Wait(); }
+    engine::Task<void> Wait() {
+        FrameGuard guard{freed_};
+        co_await never_.GetTask();
+        ++resumed;
+    }
+    int& freed_;
+    engine::TaskCompletionSource<int>& never_;
+    engine::Task<void> pending;
+    int resumed = 0;
+};
+
+}  // namespace
+
+TEST_F(SceneManagerTest, TheLoadTaskCompletesAfterTheStarts) {
+    auto op = scenes.LoadAsync("Level_1", LoadSceneMode::Single);
+    bool startedBeforeCompletion = false;
+    auto awaitLoad = [&]() -> engine::Task<void> {
+        co_await op->AsTask();
+        startedBeforeCompletion = scenes.FindLoaded("Level_1") &&
+                                  engine.FindObjectOfType<Recorder>()->Started();
+    };
+    engine::Task<void> t = awaitLoad();
+    for (int i = 0; i < 5; ++i) engine.Step(1.0 / 60);
+    EXPECT_TRUE(t.IsSucceeded());
+    EXPECT_TRUE(startedBeforeCompletion);
+}
+
+TEST_F(SceneManagerTest, AWaiterOfANeverCompletingTaskIsFreedWithItsScene) {
+    int freed = 0;
+    engine::TaskCompletionSource<int> never;
+    engine::SceneDefinition def;
+    def.install = [&](Context& c) {
+        c.Bind<Waiter>().FromFactory([&](const engine::Resolver&) { return std::make_unique<Waiter>(freed, never); });
+    };
+    scenes.Register("Waiting", def);
+    Load("Waiting", LoadSceneMode::Single);
+    EXPECT_EQ(freed, 0);
+    Load("Level_1", LoadSceneMode::Single);
+    EXPECT_EQ(freed, 1);
+    never.TrySetResult(1);  // too late: nothing resumes
+    engine.Step(1.0 / 60);
+}

@@ -189,6 +189,7 @@ void Context::Start() {
     started_ = true;
     container_->OnStarted(*this);
     Container::BusyScope busy(*container_);
+    const auto scope = tasks_.Enter();
     for (uint32_t i = 0; i < bindings_.size() && !ending_; ++i) {
         detail::Binding& b = *bindings_[i];
         if (!b.Eager())
@@ -218,6 +219,7 @@ void Context::RunTicks(Phase phase) {
                                                    : phase == Phase::FixedTick
                                                        ? &detail::LifecycleCalls::fixedTick
                                                        : &detail::LifecycleCalls::lateTick;
+    const auto scope = tasks_.Enter();
     // A tickable may end this context; the rest of the list is then skipped.
     for (size_t k = 0; k < list.size() && !ending_; ++k) {
         const detail::Binding& b = *bindings_[list[k]];
@@ -231,11 +233,15 @@ void Context::End() {
         return;
     ending_ = true;
     Container::BusyScope busy(*container_);
-    for (size_t k = disposables_.size(); k-- > 0;) {
-        const detail::Binding& b = *bindings_[disposables_[k]];
-        if (void* o = b.Live())
-            Guarded([&] { b.calls.dispose(o); });
+    {
+        const auto scope = tasks_.Enter();
+        for (size_t k = disposables_.size(); k-- > 0;) {
+            const detail::Binding& b = *bindings_[disposables_[k]];
+            if (void* o = b.Live())
+                Guarded([&] { b.calls.dispose(o); });
+        }
     }
+    tasks_.End();
     ended_ = true;
 }
 
@@ -282,6 +288,7 @@ void Context::Inject(Component& component) {
 GameObject& Context::Instantiate(std::string name, const std::function<void(GameObject&)>& build,
                                  GameObject* parent, bool activate) {
     Container::BusyScope busy(*container_);
+    const auto scope = tasks_.Enter();
     GameObject& root = container_->GetEngine().CreateObject(std::move(name), parent, false);
     if (build) {
         try {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/async/TaskScope.h"
 #include "engine/core/Object.h"
 #include "engine/di/Binding.h"
 #include "engine/di/ContainerError.h"
@@ -61,6 +62,9 @@ public:
     bool Started() const { return started_; }
     // Disposal has begun: no more ticks.
     bool Ending() const { return ending_; }
+    // Tasks started by the context's services (at start, in ticks, in dispose) and by what it
+    // instantiates belong here; they are abandoned when the context ends, so none outlives its scene.
+    const TaskScope& Tasks() const { return tasks_; }
 
     // Bindings, before Start. Bind<T>() binds T alone; As<I...>() adds interfaces. Without a source,
     // T is made with its default constructor when first needed.
@@ -150,6 +154,7 @@ private:
     std::vector<std::unique_ptr<detail::Binding>> bindings_;
     std::vector<uint32_t> created_;  // bindings in creation order
     std::vector<uint32_t> initializables_, tickables_, fixedTickables_, lateTickables_, disposables_;
+    TaskScope tasks_;
 };
 
 // Configures one binding; the binding itself exists from the Bind call, so binding order is call order.

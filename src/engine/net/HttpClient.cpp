@@ -132,6 +132,12 @@ void HttpClient::Send(HttpRequest request, Callback onDone) {
     wake_.notify_one();
 }
 
+Task<HttpResponse> HttpClient::SendAsync(HttpRequest request) {
+    TaskCompletionSource<HttpResponse> source;
+    Send(std::move(request), [source](const HttpResponse& r) { source.TrySetResult(r); });
+    return source.GetTask();
+}
+
 void HttpClient::WorkerLoop() {
     for (;;) {
         Job job;

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/net/HttpTypes.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ public:
     ~HttpClient();
 
     void Send(HttpRequest request, Callback onDone);
+    // The same as a task: it completes with the response (failures included) on the main thread.
+    Task<HttpResponse> SendAsync(HttpRequest request);
 
     // Blocking, on the calling thread; what the workers run.
     static HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* abort = nullptr);

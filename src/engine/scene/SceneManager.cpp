@@ -3,10 +3,22 @@
 #include <algorithm>
 
 #include "engine/core/Console.h"
+#include "engine/async/TaskScheduler.h"
 #include "engine/di/Container.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine {
+
+void SceneLoadOperation::Finish() {
+    progress_ = error_.empty() ? 1.0f : progress_;
+    done_ = true;
+    if (error_.empty()) {
+        completion_.TrySetResult();
+    } else {
+        completion_.TrySetError(error_);
+    }
+    completed_.Raise();
+}
 
 SceneManager::SceneManager(Engine& engine, Container& container) : engine_(engine), container_(container) {
     phase_ = engine_.OnPhase(FramePhase::SceneActivation, [this] { Advance(); });
@@ -26,9 +38,8 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadAsync(const std::string& n
     if (it == definitions_.end() || quit_) {
         op->error_ = quit_ ? "the application is quitting" : "Scene '" + name + "' is not registered";
         Console::LogError(op->error_);
-        op->done_ = true;
-        // Completion is still reported on the main thread at the end of the frame, like any other.
-        engine_.MainThread().Post([op] { op->completed_.Raise(); });
+        // Reported at the end of the frame, like any other completion.
+        engine_.MainThread().Post([op] { op->Finish(); });
         return op;
     }
     op->framesLeft_ = std::max(1, it->second.loadFrames);
@@ -101,6 +112,7 @@ void SceneManager::Activate(SceneLoadOperation& op) {
     Context& context = container_.CreateContext(op.sceneName_, parent);
     loaded_.push_back({&scene, &context});
     try {
+        const auto tasks = context.Tasks().Enter();
         if (def.install) def.install(context);
         Engine::CreationScope scope(engine_, scene);
         if (def.build) def.build(context);
@@ -108,12 +120,15 @@ void SceneManager::Activate(SceneLoadOperation& op) {
         Console::LogCurrentException();
         op.error_ = "Scene '" + op.sceneName_ + "' failed to build";
     }
-    engine_.ActivateScene(scene);
+    {
+        const auto scope = context.Tasks().Enter();
+        engine_.ActivateScene(scene);
+    }
     Guarded([&] { context.Start(); });
     engine_.RunStartPass();
-    op.progress_ = 1.0f;
-    op.done_ = true;
-    op.completed_.Raise();
+    op.Finish();
+    // What the activation completed continues in this frame, not the next.
+    engine_.Tasks().RunContinuations();
 }
 
 void SceneManager::Quit() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/core/Event.h"
 
 namespace engine {
@@ -49,6 +50,8 @@ public:
     const std::string& Error() const { return error_; }
     // Raised once, when done (also on failure).
     Event<>& Completed() { return completed_; }
+    // Completes when done; fails with the error when the load failed.
+    Task<void> AsTask() const { return completion_.GetTask(); }
 
 private:
     friend class SceneManager;
@@ -59,6 +62,9 @@ private:
     bool done_ = false;
     std::string error_;
     Event<> completed_;
+    TaskCompletionSource<void> completion_;
+
+    void Finish();
 };
 
 // Loads registered scenes alone or beside the loaded ones, with their contexts, in the order the
