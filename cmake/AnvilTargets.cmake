@@ -1,10 +1,11 @@
 # Helpers shared by every target of the project.
 
 # Warnings are errors in our own code; third-party headers come in as system headers.
+# -Wrestrict is off: g++ 12 reports it falsely for `"text" + std::string` at -O2 and above.
 function(anvil_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-    -Wcast-align -Werror)
+    -Wcast-align -Wno-restrict -Werror)
 endfunction()
 
 # A library made of every source below the given folders. A folder with no sources yet gives an

@@ -23,6 +23,10 @@ bool ParseUnsigned(const std::string& text, uint64_t& out) {
 
 std::string Usage() {
     return "Usage: anvilworks [options]\n"
+           "       anvilworks check-resources [--root DIR]\n"
+           "\n"
+           "check-resources loads every resource and resolves every reference in it, and lists\n"
+           "each problem with its file and place (exit code 1 when there is any).\n"
            "\n"
            "Options:\n"
            "  --headless     run without a window on the virtual clock, 60 frames a second,\n"
@@ -43,7 +47,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             return &args[++i];
         };
-        if (a == "--help" || a == "-h") {
+        if (a == "check-resources" && i == 0) {
+            r.options.checkResources = true;
+        } else if (a == "--root" && r.options.checkResources) {
+            const std::string* v = value("--root");
+            if (!v) return r;
+            r.options.resourcesRoot = *v;
+        } else if (a == "--help" || a == "-h") {
             r.options.help = true;
         } else if (a == "--headless") {
             r.options.headless = true;

@@ -8,6 +8,8 @@
 namespace app {
 
 struct Options {
+    bool checkResources = false;   // the check-resources command
+    std::string resourcesRoot;     // with it: another folder than the game's
     bool headless = false;
     std::optional<double> seconds;  // stop after this much clock time
     uint64_t seed = 0x5eed;

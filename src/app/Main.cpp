@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/CheckResourcesCommand.h"
 #include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
+    if (parsed.options.checkResources) return app::RunCheckResources(parsed.options.resourcesRoot, std::cout);
     return app::RunApplication(parsed.options, std::cout);
 }

@@ -113,8 +113,9 @@ void SceneManager::Activate(SceneLoadOperation& op) {
     loaded_.push_back({&scene, &context});
     try {
         const auto tasks = context.Tasks().Enter();
-        if (def.install) def.install(context);
         Engine::CreationScope scope(engine_, scene);
+        if (def.create) def.create(context);
+        if (def.install) def.install(context);
         if (def.build) def.build(context);
     } catch (...) {
         Console::LogCurrentException();

@@ -29,11 +29,13 @@ struct ContextParent {
     static ContextParent OfScene(std::string name) { return {Named, std::move(name)}; }
 };
 
-// How to make a scene: its bindings, then its objects.
+// How to make a scene, in this order: objects that exist before the bindings (a scene file's, not
+// injected yet), the bindings (which may refer to those objects), then the rest. Roots join the scene
+// being made and stay inactive until it activates; whatever `build` makes must be injected by it
+// (instantiate through the context).
 struct SceneDefinition {
+    std::function<void(Context&)> create;
     std::function<void(Context&)> install;
-    // Creates the roots (they join the scene being built and stay inactive until it activates);
-    // instantiate through the context so every component is injected.
     std::function<void(Context&)> build;
     ContextParent parent;
     int loadFrames = 2;  // frames the load takes before it can activate

@@ -1,0 +1,9 @@
+#include "infrastructure/content/GameContent.h"
+
+namespace game {
+
+void RegisterGameContent(engine::ContentRegistry& registry) {
+    engine::RegisterEngineComponents(registry.components);
+}
+
+}  // namespace game
