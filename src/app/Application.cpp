@@ -7,10 +7,14 @@
 #include <fmt/format.h>
 
 #include "engine/di/Container.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/resources/SceneFile.h"
+#include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/RealClockDriver.h"
 #include "engine/runtime/VirtualClockDriver.h"
 #include "engine/scene/SceneManager.h"
+#include "infrastructure/content/GameContent.h"
 
 namespace app {
 
@@ -32,8 +36,13 @@ void PrintStatus(engine::Engine& e, std::ostream& out) {
 int RunApplication(const Options& options, std::ostream& out) {
     engine::Engine e;
     e.SetRandom(std::make_unique<engine::SeededRandom>(options.seed));
+    engine::ContentRegistry content;
+    game::RegisterGameContent(content);
+    engine::ResourceStore resources(engine::ResourceStore::DefaultRoot(), content);
+    engine::TemplateInstantiator instantiator(e, resources);
     engine::Container container(e);
     engine::SceneManager scenes(e, container);
+    engine::RegisterSceneFiles(scenes, resources, instantiator);
     container.App().Start();
 
     if (options.headless) {
