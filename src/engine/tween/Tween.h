@@ -120,13 +120,12 @@ public:
     }
     Tween& OnComplete(std::function<void()> action);
 
-    // Starts from this value instead, applied now (also when there is a delay); the value the target
-    // has now becomes the end value.
+    // Starts from this value, applied now (also when there is a delay), and goes to the end value.
     template <typename T>
     Tween& From(T value) {
         return FromPacked(tweendetail::Traits<T>::kKind, tweendetail::Traits<T>::Pack(value), true);
     }
-    // Starts from the end value given at creation and goes to the value the target has now.
+    // Starts from the end value, applied now, and goes back to the value the target has now.
     Tween& From() { return FromPacked(tweendetail::ValueKind::None, {}, false); }
 
     // Plays from the end value to the start value.

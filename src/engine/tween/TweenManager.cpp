@@ -548,9 +548,10 @@ Tween& Tween::FromPacked(tweendetail::ValueKind kind, Value4 value, bool hasValu
     }
     Value4 current;
     Guarded([&] { current = node->access->Get(); });
-    const Value4 base = hasValue ? value : node->endInput;
-    node->start = node->relative ? Sum(current, base) : base;
-    node->end = current;
+    const Value4 from = hasValue ? value : node->endInput;
+    const Value4 to = hasValue ? node->endInput : Value4{};
+    node->start = node->relative ? Sum(current, from) : from;
+    node->end = hasValue ? (node->relative ? Sum(current, to) : to) : current;
     node->fixedStart = true;
     Guarded([&] { node->access->Set(node->start); });
     return *this;
