@@ -28,12 +28,12 @@ TEST(Ease, KeyPoints) {
         float half;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f},        {Ease::InSine, 0.2928932f},  {Ease::OutSine, 0.7071068f},
-        {Ease::InOutSine, 0.5f},     {Ease::InQuad, 0.25f},       {Ease::OutQuad, 0.75f},
-        {Ease::InOutQuad, 0.5f},     {Ease::InCubic, 0.125f},     {Ease::OutCubic, 0.875f},
-        {Ease::InOutCubic, 0.5f},    {Ease::InQuart, 0.0625f},    {Ease::OutQuart, 0.9375f},
-        {Ease::InOutQuart, 0.5f},    {Ease::InExpo, 0.03125f},    {Ease::OutExpo, 0.96875f},
-        {Ease::InOutExpo, 0.5f},     {Ease::OutBack, 1.0876975f}, {Ease::OutBounce, 0.765625f},
+        {Ease::Linear, 0.5f},      {Ease::InSine, 0.2928932f},  {Ease::OutSine, 0.7071068f},
+        {Ease::InOutSine, 0.5f},   {Ease::InQuad, 0.25f},       {Ease::OutQuad, 0.75f},
+        {Ease::InOutQuad, 0.5f},   {Ease::InCubic, 0.125f},     {Ease::OutCubic, 0.875f},
+        {Ease::InOutCubic, 0.5f},  {Ease::InQuart, 0.0625f},    {Ease::OutQuart, 0.9375f},
+        {Ease::InOutQuart, 0.5f},  {Ease::InExpo, 0.03125f},    {Ease::OutExpo, 0.96875f},
+        {Ease::InOutExpo, 0.5f},   {Ease::OutBack, 1.0876975f}, {Ease::OutBounce, 0.765625f},
         {Ease::InOutFlash, 0.75f},
     };
     for (const Case& c : cases) {
@@ -46,7 +46,8 @@ TEST(Ease, KeyPoints) {
 
 float Peak(Ease ease) {
     float peak = 0;
-    for (int i = 0; i <= 1000; ++i) peak = std::max(peak, engine::Evaluate(ease, static_cast<float>(i) / 1000));
+    for (int i = 0; i <= 1000; ++i)
+        peak = std::max(peak, engine::Evaluate(ease, static_cast<float>(i) / 1000));
     return peak;
 }
 
@@ -65,7 +66,8 @@ protected:
         return e.Tweens().To<float>([this] { return value; }, [this](float v) { value = v; }, to, duration);
     }
     void Frames(int n, double dt = 0.25) {
-        for (int i = 0; i < n; ++i) e.Step(dt);
+        for (int i = 0; i < n; ++i)
+            e.Step(dt);
     }
 
     Engine e;
@@ -114,7 +116,7 @@ TEST_F(TweenTest, SequenceOnTheFrames) {
     Frames(2);  // 1.0
     EXPECT_NEAR(value, 10, kEps);
     EXPECT_EQ(log, (std::vector<std::string>{"a done"}));
-    y = 1;  // b reads its start value when the sequence reaches it
+    y = 1;      // b reads its start value when the sequence reaches it
     Frames(2);  // 1.5: the callback, b begins
     EXPECT_EQ(log, (std::vector<std::string>{"a done", "callback"}));
     EXPECT_NEAR(y, 1, kEps);
@@ -133,7 +135,8 @@ TEST_F(TweenTest, JoinedTweensRunTogether) {
     float y = 0;
     Sequence s = e.Tweens().CreateSequence();
     s.Append(Float(8, 1).SetEase(Ease::Linear))
-        .Join(e.Tweens().To<float>([&] { return y; }, [&](float v) { y = v; }, 2, 0.5f).SetEase(Ease::Linear));
+        .Join(
+            e.Tweens().To<float>([&] { return y; }, [&](float v) { y = v; }, 2, 0.5f).SetEase(Ease::Linear));
     Frames(2);
     EXPECT_NEAR(value, 4, kEps);
     EXPECT_NEAR(y, 2, kEps);
@@ -237,8 +240,9 @@ TEST_F(TweenTest, KillByTargetAndPlayingTweensOfATarget) {
 
 TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZero) {
     float scaledValue = 0;
-    Tween scaled =
-        e.Tweens().To<float>([&] { return scaledValue; }, [&](float v) { scaledValue = v; }, 1, 1).SetEase(Ease::Linear);
+    Tween scaled = e.Tweens()
+                       .To<float>([&] { return scaledValue; }, [&](float v) { scaledValue = v; }, 1, 1)
+                       .SetEase(Ease::Linear);
     Tween unscaled = Float(1, 1).SetEase(Ease::Linear).SetUnscaled();
     e.GetTime().SetTimeScale(0);
     Frames(4);
@@ -321,7 +325,8 @@ TEST(TweenHelpers, DriveTheirTargets) {
     engine::TweenAnchorPosY(rect, 100, 1).SetEase(Ease::Linear);
     engine::TweenFade(image, 0, 1).SetEase(Ease::Linear);
     engine::TweenRotateY(camera.GetTransform(), 270, 1).SetEase(Ease::Linear);  // the short way: -90
-    for (int i = 0; i < 2; ++i) e.Step(0.25);
+    for (int i = 0; i < 2; ++i)
+        e.Step(0.25);
     EXPECT_NEAR(cam.OrthographicSize(), 7.5f, kEps);
     EXPECT_NEAR(image.FillAmount(), 0.5f, kEps);
     EXPECT_NEAR(rect.AnchoredPosition().y, 50, kEps);

@@ -82,7 +82,8 @@ protected:
     G& Group() {
         GameObject& o = Box("group", {540, 960}, {400, 300});
         G& g = o.AddComponent<G>();
-        for (int i = 0; i < 3; ++i) children.push_back(&Rect(Box("c" + std::to_string(i), {0, 0}, {50, 30}, &o)));
+        for (int i = 0; i < 3; ++i)
+            children.push_back(&Rect(Box("c" + std::to_string(i), {0, 0}, {50, 30}, &o)));
         return g;
     }
     std::vector<RectTransform*> children;

@@ -14,7 +14,7 @@ class UiPointer : public testing::Test, public uitest::UiFixture {};
 
 TEST_F(UiPointer, PressGoesToTheTopmostTargetInDrawOrder) {
     GameObject& back = Target("back", {500, 500}, {400, 400});
-    GameObject& front = Target("front", {600, 500}, {400, 400});  // later sibling: on top
+    GameObject& front = Target("front", {600, 500}, {400, 400});         // later sibling: on top
     GameObject& child = Target("child", {400, 500}, {100, 100}, &back);  // over its parent only
     Listen(back);
     Listen(front);
@@ -24,8 +24,8 @@ TEST_F(UiPointer, PressGoesToTheTopmostTargetInDrawOrder) {
     Tap({450, 500});  // back and front overlap: front
     Tap({350, 500});  // back and its child: the child
     Tap({320, 650});  // back alone
-    EXPECT_EQ(log, (Log{"front:down", "front:up", "front:click", "front:down", "front:up", "front:click", "child:down",
-                        "child:up", "child:click", "back:down", "back:up", "back:click"}));
+    EXPECT_EQ(log, (Log{"front:down", "front:up", "front:click", "front:down", "front:up", "front:click",
+                        "child:down", "child:up", "child:click", "back:down", "back:up", "back:click"}));
 }
 
 TEST_F(UiPointer, CanvasesStackBySortOrder) {
@@ -112,8 +112,8 @@ TEST_F(UiPointer, WhatLetsHitsThrough) {
     panel.GetComponent<engine::Image>()->SetEnabled(false);
     panel.GetComponent<engine::Image>()->SetRaycastTarget(true);
     Tap({540, 960});
-    EXPECT_EQ(log, (Log{"back:down", "back:up", "back:click", "back:down", "back:up", "back:click", "back:down",
-                        "back:up", "back:click"}));
+    EXPECT_EQ(log, (Log{"back:down", "back:up", "back:click", "back:down", "back:up", "back:click",
+                        "back:down", "back:up", "back:click"}));
 }
 
 TEST_F(UiPointer, MasksClipHits) {

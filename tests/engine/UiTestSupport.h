@@ -32,7 +32,8 @@ public:
 
 private:
     void Add(const std::string& what) {
-        if (log) log->push_back(GetGameObject().Name() + ":" + what);
+        if (log)
+            log->push_back(GetGameObject().Name() + ":" + what);
     }
 };
 
@@ -43,7 +44,9 @@ public:
         canvas = &canvasObject.AddComponent<engine::Canvas>();
     }
 
-    engine::RectTransform& Rect(engine::GameObject& o) { return static_cast<engine::RectTransform&>(o.GetTransform()); }
+    engine::RectTransform& Rect(engine::GameObject& o) {
+        return static_cast<engine::RectTransform&>(o.GetTransform());
+    }
 
     // A rectangle centred at the given screen point of the canvas (anchors at the centre).
     engine::GameObject& Box(const std::string& name, engine::Vector2 center, engine::Vector2 size,
@@ -67,7 +70,8 @@ public:
         return p;
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) e.Step(1.0 / 60);
+        for (int i = 0; i < n; ++i)
+            e.Step(1.0 / 60);
     }
     void Tap(engine::Vector2 at) {
         e.GetInput().InjectTap(at);

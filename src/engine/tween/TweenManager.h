@@ -86,7 +86,7 @@ private:
         int loops = 1;
         float duration = 0;
         float delay = 0;
-        double time = 0;  // since creation, delay included
+        double time = 0;    // since creation, delay included
         double played = 0;  // since the delay ended
         tweendetail::Value4 start, end, endInput;
         std::unique_ptr<tweendetail::Accessor> access;

@@ -11,10 +11,10 @@ namespace engine {
 
 class RectTransform;
 
-#define ANVIL_TEXT_ANCHOR(X)                                                                              \
-    X(UpperLeft, 0)                                                                                       \
-    X(UpperCenter) X(UpperRight) X(MiddleLeft) X(MiddleCenter) X(MiddleRight) X(LowerLeft) X(LowerCenter) \
-        X(LowerRight)
+#define ANVIL_TEXT_ANCHOR(X) \
+    X(UpperLeft, 0)          \
+    X(UpperCenter)           \
+    X(UpperRight) X(MiddleLeft) X(MiddleCenter) X(MiddleRight) X(LowerLeft) X(LowerCenter) X(LowerRight)
 ANVIL_ENUM(TextAnchor, ANVIL_TEXT_ANCHOR)
 
 struct Padding {

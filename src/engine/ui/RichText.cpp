@@ -116,11 +116,15 @@ private:
         const std::string lower = Lower(rest);
         int index = 0;
         if (lower.starts_with("=")) {
-            const std::string_view v = Unquote(rest.substr(1));
-            if (ParseIndex(v, index)) {
+            std::string_view v = rest.substr(1);
+            while (!v.empty() && v.front() == ' ')
+                v.remove_prefix(1);
+            if (!v.empty() && (v.front() == '"' || v.front() == '\'')) {
+                run.spriteName = std::string(Unquote(v));  // <sprite="name">
+                if (run.spriteName.empty())
+                    return false;
+            } else if (ParseIndex(v, index)) {
                 run.sprite = index;
-            } else if (!v.empty()) {
-                run.spriteName = std::string(v);  // <sprite="name">
             } else {
                 return false;
             }

@@ -23,9 +23,9 @@ struct TextRun {
 };
 
 // Splits a rich text into runs. Understood: `<b>`, `</b>`, `<color=#RRGGBB>`, `<color=#RRGGBBAA>`,
-// `<color=name>` (quotes allowed), `</color>`, `<sprite=N>`, `<sprite index=N>`, `<sprite name="x">`
-// and `<br>`; `<i>`, `<u>`, `<s>`, `<size=...>` and their closing tags are accepted and have no effect
-// headless. Anything else in angle brackets, and a malformed known tag, is kept as characters.
+// `<color=name>` (quotes allowed), `</color>`, `<sprite=N>`, `<sprite index=N>`, `<sprite name="x">`,
+// `<sprite="x">` and `<br>`; `<i>`, `<u>`, `<s>`, `<size=...>` and their closing tags are accepted and have
+// no effect headless. Anything else in angle brackets, and a malformed known tag, is kept as characters.
 std::vector<TextRun> ParseRichText(std::string_view text);
 
 // The runs of a text shown as written (rich text off).
