@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/camera/Screen.h"
 #include "engine/input/Input.h"
@@ -16,68 +17,6 @@ namespace engine {
 
 namespace {
 
-bool IsIdentity(const Quaternion& q) {
-    return q.x == 0 && q.y == 0 && q.z == 0 && (q.w == 1 || q.w == -1);
-}
-
-// Where a rectangle lies in the world, computed down the tree once per hit test.
-struct Space {
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale;
-    Rect rect;
-    bool plain = true;  // no rotation up to here: the point maps to local space by scale alone
-};
-
-Space SpaceOf(const RectTransform& r) {
-    Space s;
-    s.position = r.Position();
-    s.rotation = r.Rotation();
-    s.scale = r.LossyScale();
-    s.rect = r.GetRect();
-    s.plain = IsIdentity(s.rotation);
-    return s;
-}
-
-Space ChildSpace(const Space& parent, const RectTransform& child) {
-    Space s;
-    const Vector2 size = RectTransform::SizeInParent(parent.rect.Size(), child.AnchorMin(), child.AnchorMax(),
-                                                     child.SizeDelta());
-    const Vector2 pivot = child.Pivot();
-    s.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-    const Vector2 at = child.PositionInParent(parent.rect);
-    const Vector3 scaled = Vector3::Scale(parent.scale, {at.x, at.y, child.LocalZ()});
-    const Quaternion localRotation = child.LocalRotation();
-    s.scale = Vector3::Scale(parent.scale, child.LocalScale());
-    if (parent.plain) {
-        s.position = parent.position + scaled;
-        s.rotation = localRotation;
-        s.plain = IsIdentity(localRotation);
-    } else {
-        s.position = parent.position + parent.rotation * scaled;
-        s.rotation = parent.rotation * localRotation;
-        s.plain = false;
-    }
-    return s;
-}
-
-bool Contains(const Space& s, Vector2 p) {
-    Vector2 local;
-    if (s.plain) {
-        if (s.scale.x == 0 || s.scale.y == 0)
-            return false;
-        local = {(p.x - s.position.x) / s.scale.x, (p.y - s.position.y) / s.scale.y};
-    } else {
-        const Vector3 normal = s.rotation * Vector3::Forward();
-        if (std::fabs(normal.z) < 1e-6f || s.scale.x == 0 || s.scale.y == 0)
-            return false;
-        const float t = Vector3::Dot(s.position - Vector3{p.x, p.y, 0}, normal) / normal.z;
-        const Vector3 v = s.rotation.Inverse() * (Vector3{p.x, p.y, t} - s.position);
-        local = {v.x / s.scale.x, v.y / s.scale.y};
-    }
-    return s.rect.Contains(local);
-}
-
 bool IsRect(const Transform& t) {
     return typeid(t) == typeid(RectTransform);
 }
@@ -87,17 +26,33 @@ bool IsOwnLayer(const GameObject& o) {
     return c && c->IsActiveAndEnabled() && c->OverrideSorting();
 }
 
+// The point is carried down the tree in each rectangle's local space, so a node costs a few
+// operations. Below a rectangle tilted out of the screen plane, z offsets matter and each node
+// asks its transform instead.
 class HitTest {
 public:
     explicit HitTest(Vector2 point) : point_(point) {}
 
     GameObject* Run(GameObject& root, const RectTransform& rect) {
-        Visit(root, rect, SpaceOf(rect), true);
+        Vector2 local;
+        const bool valid = rect.ScreenPointToLocalPoint(point_, local);
+        const Quaternion q = rect.Rotation();
+        Visit(root, rect, rect.GetRect(), local, valid, q.x != 0 || q.y != 0, true);
         return hit_;
     }
 
 private:
-    bool Visit(GameObject& o, const RectTransform& rect, const Space& space, bool blocks) {
+    struct Node {
+        GameObject* object;
+        const RectTransform* rect;
+        Rect area;
+        Vector2 local;
+        bool valid;
+        bool exact;
+    };
+
+    bool Visit(GameObject& o, const RectTransform& rect, const Rect& area, Vector2 local, bool valid,
+               bool exact, bool blocks) {
         const RectTransform::UiParts& parts = rect.Parts();
         if (parts.groups) {
             for (const auto& c : o.Components()) {
@@ -107,28 +62,54 @@ private:
                 blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : blocks && g->BlocksRaycasts();
             }
         }
-        int inside = -1;
-        auto isInside = [&] {
-            if (inside < 0)
-                inside = Contains(space, point_) ? 1 : 0;
-            return inside == 1;
-        };
-        if (parts.masks && !isInside())
+        const bool inside = valid && area.Contains(local);
+        if (parts.masks && !inside)
             return false;  // nothing below shows here
-        for (size_t i = o.ChildCount(); i-- > 0;) {
+        // The children's places first, in one pass whose loads do not wait on each other; then their
+        // subtrees, topmost first.
+        const size_t first = nodes_.size();
+        for (size_t i = 0; i < o.ChildCount(); ++i) {
             GameObject& child = o.Child(i);
             if (!child.ActiveInHierarchy())
                 continue;
             const Transform& t = child.GetTransform();
             if (!IsRect(t))
                 continue;
-            const auto& childRect = static_cast<const RectTransform&>(t);
-            if (childRect.Parts().canvases && IsOwnLayer(child))
+            const auto& c = static_cast<const RectTransform&>(t);
+            if (c.Parts().canvases && IsOwnLayer(child))
                 continue;
-            if (Visit(child, childRect, ChildSpace(space, childRect), blocks))
-                return true;
+            Node n{&child, &c, {}, {}, valid, exact};
+            const Vector2 size =
+                RectTransform::SizeInParent(area.Size(), c.AnchorMin(), c.AnchorMax(), c.SizeDelta());
+            const Vector2 pivot = c.Pivot();
+            n.area = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+            const Quaternion q = c.LocalRotation();
+            n.exact = exact || q.x != 0 || q.y != 0;
+            if (n.exact) {
+                n.valid = c.ScreenPointToLocalPoint(point_, n.local);
+            } else if (valid) {
+                Vector2 d = local - c.PositionInParent(area);
+                if (q.z != 0) {  // a turn in the screen plane
+                    const float cos = q.w * q.w - q.z * q.z, sin = 2 * q.w * q.z;
+                    d = {cos * d.x + sin * d.y, cos * d.y - sin * d.x};
+                }
+                const Vector3 sc = c.LocalScale();
+                n.valid = sc.x != 0 && sc.y != 0;
+                n.local = {sc.x == 1 ? d.x : d.x / sc.x, sc.y == 1 ? d.y : d.y / sc.y};
+            }
+            // A leaf the point misses cannot be hit.
+            if (child.ChildCount() == 0 && !(n.valid && n.area.Contains(n.local))) continue;
+            nodes_.push_back(n);
         }
-        if (!blocks || !parts.graphics || !isInside())
+        bool found = false;
+        for (size_t i = nodes_.size(); i-- > first && !found;) {
+            const Node n = nodes_[i];
+            found = Visit(*n.object, *n.rect, n.area, n.local, n.valid, n.exact, blocks);
+        }
+        nodes_.resize(first);
+        if (found)
+            return true;
+        if (!blocks || !parts.graphics || !inside)
             return false;
         for (const auto& c : o.Components()) {
             const auto* g = dynamic_cast<const Graphic*>(c.get());
@@ -142,6 +123,7 @@ private:
 
     Vector2 point_;
     GameObject* hit_ = nullptr;
+    std::vector<Node> nodes_;
 };
 
 template <typename H>
