@@ -298,6 +298,23 @@ TEST_F(TweenTest, AFreedTargetEndsItsTween) {
     EXPECT_FALSE(t.IsActive());
 }
 
+TEST_F(TweenTest, FreedTargetsInsideSequencesAndAtCompletionAreSkipped) {
+    GameObject& o = e.CreateObject("o");
+    bool done = false;
+    Sequence s = e.Tweens().CreateSequence();
+    s.Append(engine::TweenMoveX(o.GetTransform(), 5, 1)).Join(Float(10, 1).SetEase(Ease::Linear));
+    s.OnComplete([&] { done = true; });
+    Tween paused = engine::TweenMoveX(o.GetTransform(), 1, 1).Pause();
+    Frames(1);
+    o.Destroy();
+    Frames(1);  // freed at the end of this frame
+    paused.Complete();
+    EXPECT_FALSE(paused.IsActive());
+    Frames(2);
+    EXPECT_NEAR(value, 10, kEps);
+    EXPECT_TRUE(done);
+}
+
 TEST(TweenHandle, ReadsInactiveOnceItsEngineIsGone) {
     Tween t;
     {

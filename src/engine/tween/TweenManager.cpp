@@ -304,6 +304,10 @@ bool TweenManager::RenderItems(uint32_t index, double from, double to) {
             Node& c = nodes_[item.index];
             if (!c.alive || c.generation != item.generation)
                 continue;
+            if (c.target && !ObjectDb::Resolve(c.target)) {
+                Kill(item.index, false);  // its target is gone; the rest of the sequence plays on
+                continue;
+            }
             double t = to - item.at;
             if (t < 0) {
                 if (!c.started)
@@ -327,7 +331,8 @@ void TweenManager::Kill(uint32_t index, bool complete) {
     Node& n = nodes_[index];
     if (!n.alive)
         return;
-    if (complete && !n.completed) {
+    // A tween whose target is freed cannot be completed: its setter would reach freed memory.
+    if (complete && !n.completed && (!n.target || ObjectDb::Resolve(n.target))) {
         if (n.loops < 0) {
             // An endless tween completes at the end of its current pass.
             const double span = Span(n);
