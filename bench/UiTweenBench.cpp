@@ -73,6 +73,16 @@ void BM_TapOn2000NodeTree(benchmark::State& state) {
 }
 BENCHMARK(BM_TapOn2000NodeTree)->Unit(benchmark::kMicrosecond);
 
+// The same two frames without input, to tell the dispatch from the rest of the frame.
+void BM_TwoIdleFramesOf2000NodeTree(benchmark::State& state) {
+    TapTree t;
+    for (auto _ : state) {
+        t.e.Step(1.0 / 60);
+        t.e.Step(1.0 / 60);
+    }
+}
+BENCHMARK(BM_TwoIdleFramesOf2000NodeTree)->Unit(benchmark::kMicrosecond);
+
 void BM_RaycastMiss2000NodeTree(benchmark::State& state) {
     TapTree t;
     for (auto _ : state)

@@ -68,7 +68,16 @@ private:
         // The children's places first, in one pass whose loads do not wait on each other; then their
         // subtrees, topmost first.
         const size_t first = nodes_.size();
-        for (size_t i = 0; i < o.ChildCount(); ++i) {
+        const size_t count = o.ChildCount();
+        for (size_t i = 0; i < count; ++i) {
+            // The tree is memory-bound: ask for the objects of the next siblings early.
+            if (i + 4 < count)
+                __builtin_prefetch(&o.Child(i + 4));
+            if (i + 2 < count) {
+                const GameObject& next = o.Child(i + 2);
+                __builtin_prefetch(&next.GetTransform());
+                __builtin_prefetch(reinterpret_cast<const char*>(&next.GetTransform()) + 64);
+            }
             GameObject& child = o.Child(i);
             if (!child.ActiveInHierarchy())
                 continue;
@@ -98,7 +107,8 @@ private:
                 n.local = {sc.x == 1 ? d.x : d.x / sc.x, sc.y == 1 ? d.y : d.y / sc.y};
             }
             // A leaf the point misses cannot be hit.
-            if (child.ChildCount() == 0 && !(n.valid && n.area.Contains(n.local))) continue;
+            if (child.ChildCount() == 0 && !(n.valid && n.area.Contains(n.local)))
+                continue;
             nodes_.push_back(n);
         }
         bool found = false;
