@@ -5,7 +5,12 @@
 
 #include "engine/async/RoutineScheduler.h"
 #include "engine/async/TaskScheduler.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Console.h"
+#include "engine/input/Input.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -14,6 +19,11 @@ Engine::Engine()
     Console::SetMainThread(std::this_thread::get_id());
     keptScene_ = &CreateScene("DontDestroyOnLoad");
     activeScene_ = &CreateScene("Main");
+    screen_ = std::make_unique<Screen>();
+    cameras_ = std::make_unique<CameraRegistry>();
+    tweens_ = std::make_unique<TweenManager>(*this);
+    ui_ = std::make_unique<UiSystem>(*this);
+    input_ = std::make_unique<Input>(*this);
     tasks_ = std::make_unique<TaskScheduler>(*this);
     routines_ = std::make_unique<RoutineScheduler>(*this);
 }

@@ -22,8 +22,13 @@
 
 namespace engine {
 
+class CameraRegistry;
+class Input;
 class RoutineScheduler;
+class Screen;
 class TaskScheduler;
+class TweenManager;
+class UiSystem;
 
 // The runtime: objects and scenes, their callbacks, the clocks and the frame loop. Main thread.
 class Engine {
@@ -49,6 +54,12 @@ public:
     Layers& GetLayers() { return layers_; }
     RoutineScheduler& Routines() { return *routines_; }
     TaskScheduler& Tasks() { return *tasks_; }
+    // Cameras, tweens, the UI tree and input.
+    Screen& GetScreen() const { return *screen_; }
+    CameraRegistry& Cameras() const { return *cameras_; }
+    TweenManager& Tweens() const { return *tweens_; }
+    Input& GetInput() const { return *input_; }
+    UiSystem& Ui() const { return *ui_; }
 
     // Objects. A root joins the active scene; under an inactive parent, or with active = false,
     // the object's awake and enable wait for its activation.
@@ -210,6 +221,12 @@ private:
     Event<GameObject&> objectDeactivated_;
     Event<Component&> componentDestroyed_;
     bool shuttingDown_ = false;
+
+    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<CameraRegistry> cameras_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<Input> input_;
 
     // Last, so routines and task frames go before the rest of the engine.
     std::unique_ptr<TaskScheduler> tasks_;

@@ -12,8 +12,9 @@ namespace engine {
 // game object; these accessors forward to it.
 class Transform : public Component {
 public:
-    Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    // Virtual so that a UI rectangle can derive its position from its anchors.
+    virtual Vector3 LocalPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) { localRotation_ = q; }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
