@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/data/Enum.h"
+
+namespace game {
+
+// A pending daily reset.
+#define ANVIL_DAILY_RESET_TYPE(X) \
+    X(MetaBossTickets, 0)
+ANVIL_ENUM(DailyResetType, ANVIL_DAILY_RESET_TYPE)
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/data/Enum.h"
+
+namespace game {
+
+// A timed event world.
+#define ANVIL_GAME_EVENT_TYPE(X) \
+    X(None, 0) X(Battle) X(Castle) X(Bay) X(Pet)
+ANVIL_ENUM(GameEventType, ANVIL_GAME_EVENT_TYPE)
+
+}  // namespace game

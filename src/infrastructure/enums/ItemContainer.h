@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/data/Enum.h"
+
+namespace game {
+
+// A wear slot.
+#define ANVIL_ITEM_CONTAINER(X) \
+    X(None, 0) X(Head) X(Body) X(Hand)
+ANVIL_ENUM(ItemContainer, ANVIL_ITEM_CONTAINER)
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/data/Enum.h"
+
+namespace game {
+
+// An arena boss.
+#define ANVIL_META_BOSS_TYPE(X) \
+    X(Spider_King, 0) X(Kali_Temple) X(Brass_Guardian)
+ANVIL_ENUM(MetaBossType, ANVIL_META_BOSS_TYPE)
+
+}  // namespace game

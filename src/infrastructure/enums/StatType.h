@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/data/Enum.h"
+
+namespace game {
+
+// An arena stat.
+#define ANVIL_STAT_TYPE(X) \
+    X(Health, 0) X(Damage) X(Dexterity)
+ANVIL_ENUM(StatType, ANVIL_STAT_TYPE)
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/data/Enum.h"
+
+namespace game {
+
+// The phase of a saved timer.
+#define ANVIL_TIME_TYPE(X) \
+    X(None, 0) X(Start) X(Main) X(Countdown)
+ANVIL_ENUM(TimeType, ANVIL_TIME_TYPE)
+
+}  // namespace game

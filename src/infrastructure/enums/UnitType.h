@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/data/Enum.h"
+
+namespace game {
+
+// A unit kind; the key of the unit templates.
+#define ANVIL_UNIT_TYPE(X) \
+    X(None, 0) X(Cashier) X(Customer) X(Player) X(Investor) X(Warrior) X(SiegeWarrior) \
+    X(BreadWinner) X(Builder)
+ANVIL_ENUM(UnitType, ANVIL_UNIT_TYPE)
+
+}  // namespace game
