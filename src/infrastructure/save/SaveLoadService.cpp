@@ -98,6 +98,12 @@ void SaveLoadService::Load() {
     main.GeneralData.record = generalData_;
     event.GeneralData.record = generalData_;
 
+    // A storage that no file filled is new, not a save from before versioning.
+    for (auto [storage, file] : {std::pair{&main, &savedFiles_[1]}, std::pair{&event, &savedFiles_[0]}}) {
+        if (file->state != FileState::Loaded && file->state != FileState::FromBackup)
+            storage->Version = CURRENT_VERSION;
+    }
+
     Migrate(main);
     Migrate(event);
     main.Version = CURRENT_VERSION;
