@@ -1,6 +1,7 @@
 #include "infrastructure/save/SaveLoadService.h"
 
 #include <chrono>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -171,9 +172,24 @@ bool SaveLoadService::TryLoad(const std::string& path, T& record, std::string& w
     }
     const std::optional<std::string> plain = cipher_.Decrypt(text.text);
     const std::string_view json = plain ? std::string_view(*plain) : std::string_view(text.text);
-    const engine::JsonReadResult result = engine::ReadJson(json, record, {.source = path, .log = false});
+    engine::Json tree;
+    try {
+        if constexpr (std::is_same_v<T, LocalStorage>) {
+            // The storage's copy of the shared record is never read; it is not even built.
+            tree = engine::Json::parse(json.begin(), json.end(), [](int depth, engine::Json::parse_event_t event,
+                                                                     engine::Json& parsed) {
+                return !(depth == 1 && event == engine::Json::parse_event_t::key && parsed == "GeneralData");
+            });
+        } else {
+            tree = engine::Json::parse(json.begin(), json.end());
+        }
+    } catch (const engine::Json::parse_error& e) {
+        why = plain ? fmt::format("malformed JSON ({})", e.what()) : "it neither decrypts nor reads as JSON";
+        return false;
+    }
+    const engine::JsonReadResult result = engine::ReadJsonTree(tree, record, {.source = path, .log = false});
     if (!result.Ok()) {
-        why = plain || result.parseError.empty() ? result.Describe() : "it neither decrypts nor reads as JSON";
+        why = result.Describe();
         return false;
     }
     return true;
