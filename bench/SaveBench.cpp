@@ -37,7 +37,8 @@ void FillWorld(LocalStorage& storage, int enemies) {
     for (int i = 0; i < 40; ++i)
         storage.UpgradeData.Upgrades.push_back(i);
     for (int i = 0; i < enemies; ++i)
-        storage.OtherData.Enemies["Battle_Location_3 " + std::to_string(i)] = {1234.5 * i, i == 0, i % 2 == 0};
+        storage.OtherData.Enemies["Battle_Location_3 " + std::to_string(i)] = {1234.5 * i, i == 0,
+                                                                               i % 2 == 0};
     storage.OtherData.FavoriteProductPersistentData.Time = "2024-03-30 21:00:00Z";
     for (int i = 0; i < 12; ++i)
         storage.EventData.KilledEnemies.push_back({0, i % 5 == 0, false});
@@ -54,7 +55,8 @@ void FillLateGame(GeneralData& general) {
     for (const TutorialType step : engine::EnumValues<TutorialType>())
         general.CompleteGuideSteps.push_back(step);
     for (int i = 0; i < 10; ++i)
-        general.ItemsReward.emplace_back(ChestType::Big_Box, std::vector<ItemType>{ItemType::King_Crown, ItemType::Lyra});
+        general.ItemsReward.emplace_back(ChestType::Big_Box,
+                                         std::vector<ItemType>{ItemType::King_Crown, ItemType::Lyra});
     for (const SkillType skill : engine::EnumValues<SkillType>())
         general.Skills[skill] = {10, 27.5f};
     for (const MoneyBoostType boost : engine::EnumValues<MoneyBoostType>())
@@ -92,7 +94,8 @@ void FillLateGame(GeneralData& general) {
 
 class SaveFolder {
 public:
-    SaveFolder() : path_(std::filesystem::temp_directory_path() / ("anvil-bench-save-" + std::to_string(::getpid()))) {
+    SaveFolder()
+        : path_(std::filesystem::temp_directory_path() / ("anvil-bench-save-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

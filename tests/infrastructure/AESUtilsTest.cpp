@@ -61,8 +61,8 @@ TEST(SaveCipher, MatchesTheNistVectors) {
     EXPECT_EQ(FirstFourBlocks(*cipher.EncryptSecondary(plain)), Hex(kNist128Cipher));
 
     // A key file holding the AES-256 vector's key makes the per-install cipher that vector's.
-    const std::string keyFile = *cipher.EncryptSecondary(
-        R"({"Key": ")" + B64(kNist256Key) + R"(", "IV": ")" + B64(kNistIv) + R"("})");
+    const std::string keyFile = *cipher.EncryptSecondary(R"({"Key": ")" + B64(kNist256Key) + R"(", "IV": ")" +
+                                                         B64(kNistIv) + R"("})");
     files.Write("aes.key", keyFile);
     ASSERT_EQ(cipher.LoadOrCreateKey(""), AESUtils::KeyState::Loaded);
     const std::string encrypted = *cipher.Encrypt(plain);
@@ -135,7 +135,8 @@ TEST_F(SaveKeyLost, UnreadableFilesAreMovedAsideBeforeAFreshStart) {
     service.Load();
     EXPECT_EQ(SaveLoadService::MainStorage().MoneyData.Money, 10);
     const std::string aside = ".unreadable-20240330-210000";
-    for (const char* name : {"MainStorage.so", "MainStorage.so.bak", "EventStorage.so", "GeneralData.so.bak"}) {
+    for (const char* name :
+         {"MainStorage.so", "MainStorage.so.bak", "EventStorage.so", "GeneralData.so.bak"}) {
         EXPECT_FALSE(files.Exists(name)) << name;
         EXPECT_EQ(files.Text(name + aside), before.at(name)) << name;
     }
@@ -166,7 +167,8 @@ TEST_F(SaveKeyLost, WrongSettingsNeverTouchTheSavedFiles) {
 
 TEST(SaveCipherSettingsTest, ResourceThenEnvironmentAndNeverLogged) {
     testsupport::TempFolder folder;
-    folder.Write("Settings/SaveCipher.json", R"({"Key": "AAAAAAAAAAAAAAAAAAAAAA==", "IV": "AQEBAQEBAQEBAQEBAQEBAQ=="})");
+    folder.Write("Settings/SaveCipher.json",
+                 R"({"Key": "AAAAAAAAAAAAAAAAAAAAAA==", "IV": "AQEBAQEBAQEBAQEBAQEBAQ=="})");
     engine::ContentRegistry registry;
     RegisterGameContent(registry);
     engine::ResourceStore store(folder.Path(), registry);
@@ -178,7 +180,8 @@ TEST(SaveCipherSettingsTest, ResourceThenEnvironmentAndNeverLogged) {
 
     const std::string overrideKey = "c2VjcmV0LWtleS0xNmJ5dA==";
     const auto env = [&](const char* name) -> std::optional<std::string> {
-        if (std::string(name) == SaveCipherSettings::kKeyVariable) return overrideKey;
+        if (std::string(name) == SaveCipherSettings::kKeyVariable)
+            return overrideKey;
         return std::nullopt;
     };
     testsupport::LogCapture log;

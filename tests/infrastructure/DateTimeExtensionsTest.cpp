@@ -32,7 +32,8 @@ TEST(DateTimeExtensionsTest, TomorrowIsTheNextLocalMidnightAcrossDaylightSaving)
     };
     const Case cases[] = {
         {"2024-03-30 12:00:00Z", "2024-03-30 23:00:00Z"},  // winter time now and at midnight
-        {"2024-03-30 23:30:00Z", "2024-03-31 22:00:00Z"},  // 00:30 local; the clocks go forward before midnight
+        {"2024-03-30 23:30:00Z",
+         "2024-03-31 22:00:00Z"},  // 00:30 local; the clocks go forward before midnight
         {"2024-03-31 12:00:00Z", "2024-03-31 22:00:00Z"},  // summer time
         {"2024-10-26 22:30:00Z", "2024-10-27 23:00:00Z"},  // 00:30 local; the clocks go back before midnight
         {"2024-12-31 22:59:59Z", "2024-12-31 23:00:00Z"},  // one second before the new year
@@ -60,13 +61,19 @@ TEST(DateTimeExtensionsTest, EndTimesAreSetOnlyOnAnEmptyField) {
         {"days hours minutes", [&](std::string& f) { DateTimeExtensions::SetEndTime(f, 1, 2, 3, clock); },
          "2024-03-31 23:03:00Z"},
         {"time data times factor",
-         [&](std::string& f) { DateTimeExtensions::SetEndTime(f, TimeData{0, 0, 20}, 1.5f, clock); },
+         [&](std::string& f) {
+             DateTimeExtensions::SetEndTime(f, TimeData{0, 0, 20}, 1.5f, clock);
+         },
          "2024-03-30 21:30:00Z"},
         {"permanent boost",
-         [&](std::string& f) { DateTimeExtensions::SetEndTime(f, TimeData{365000, 0, 0}, 1.0f, clock); },
+         [&](std::string& f) {
+             DateTimeExtensions::SetEndTime(f, TimeData{365000, 0, 0}, 1.0f, clock);
+         },
          "3023-08-01 21:00:00Z"},
-        {"seconds", [&](std::string& f) { DateTimeExtensions::SetEndTime(f, 90.6f, clock); }, "2024-03-30 21:01:31Z"},
-        {"tomorrow", [&](std::string& f) { DateTimeExtensions::SetEndTimeTomorrow(f, clock); }, "2024-03-31 00:00:00Z"},
+        {"seconds", [&](std::string& f) { DateTimeExtensions::SetEndTime(f, 90.6f, clock); },
+         "2024-03-30 21:01:31Z"},
+        {"tomorrow", [&](std::string& f) { DateTimeExtensions::SetEndTimeTomorrow(f, clock); },
+         "2024-03-31 00:00:00Z"},
     };
     for (const Case& c : cases) {
         std::string field;
@@ -88,8 +95,10 @@ TEST(DateTimeExtensionsTest, ReadingLosesTheFractionAndEmptyIsNow) {
     EXPECT_EQ(field, "2024-03-30 21:00:00Z");
     EXPECT_EQ(DateTimeExtensions::GetDateTime(field, clock), floor<seconds>(clock.UtcNow()));
     EXPECT_EQ(DateTimeExtensions::GetDateTime("", clock), floor<seconds>(clock.UtcNow()));
-    EXPECT_EQ(DateTimeExtensions::GetDateTime(std::optional<std::string>(), clock), floor<seconds>(clock.UtcNow()));
-    EXPECT_EQ(DateTimeExtensions::GetDateTime("1999-12-31 23:59:59Z", clock), *engine::ParseUniversalTime("1999-12-31 23:59:59Z"));
+    EXPECT_EQ(DateTimeExtensions::GetDateTime(std::optional<std::string>(), clock),
+              floor<seconds>(clock.UtcNow()));
+    EXPECT_EQ(DateTimeExtensions::GetDateTime("1999-12-31 23:59:59Z", clock),
+              *engine::ParseUniversalTime("1999-12-31 23:59:59Z"));
 
     testsupport::LogCapture log;
     EXPECT_EQ(DateTimeExtensions::GetDateTime("31/12/1999 23:59", clock), floor<seconds>(clock.UtcNow()));

@@ -97,7 +97,8 @@ TEST(SharedEnums, TutorialStepsInMemberOrder) {
 
 TEST(SharedEnums, SceneAndDisplayNames) {
     EXPECT_EQ(GameExtensions::GetLevelName(LocationType::Story, LevelType::Location_1), "Story_Location_1");
-    EXPECT_EQ(GameExtensions::GetLevelName(LocationType::Middle_Ages, LevelType::Location_3), "Middle_Ages_Location_3");
+    EXPECT_EQ(GameExtensions::GetLevelName(LocationType::Middle_Ages, LevelType::Location_3),
+              "Middle_Ages_Location_3");
     EXPECT_EQ(engine::EnumDisplayName(LocationType::Gladiator_Games), "Gladiator Games");
 }
 

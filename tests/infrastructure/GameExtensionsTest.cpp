@@ -21,11 +21,8 @@ TEST(GameExtensionsTest, RandomIndexWalksTheWeights) {
     const Case cases[] = {
         {{1, 1, 2}, 0.5f, 2},  // t = 2: not below 1, t = 1: not below 1, t = 0: below 2
         {{1, 1, 2}, 1.0f, 2},  // past every weight: the last
-        {{1, 1, 2}, 0.0f, 0},
-        {{1, 1, 2}, 0.49f, 1},
-        {{0, 3}, 0.0f, 1},  // a zero weight is never drawn
-        {{5}, 1.0f, 0},
-        {{}, 0.5f, -1},
+        {{1, 1, 2}, 0.0f, 0}, {{1, 1, 2}, 0.49f, 1}, {{0, 3}, 0.0f, 1},  // a zero weight is never drawn
+        {{5}, 1.0f, 0},       {{}, 0.5f, -1},
     };
     for (const Case& c : cases) {
         engine::ScriptedRandom random;
@@ -36,9 +33,12 @@ TEST(GameExtensionsTest, RandomIndexWalksTheWeights) {
 
 TEST(GameExtensionsTest, PercentAndColours) {
     EXPECT_DOUBLE_EQ(GameExtensions::GetPercentValue(250, 20), 50);
-    EXPECT_EQ(GameExtensions::GetItemColor(RarityType::Common, false), engine::Color(133 / 255.f, 125 / 255.f, 140 / 255.f));
-    EXPECT_EQ(GameExtensions::GetItemColor(RarityType::Ultimate, true), engine::Color(247 / 255.f, 157 / 255.f, 157 / 255.f));
-    EXPECT_EQ(GameExtensions::GetRewardColor(CurrencyType::Gold, true), engine::Color(130 / 255.f, 85 / 255.f, 0));
+    EXPECT_EQ(GameExtensions::GetItemColor(RarityType::Common, false),
+              engine::Color(133 / 255.f, 125 / 255.f, 140 / 255.f));
+    EXPECT_EQ(GameExtensions::GetItemColor(RarityType::Ultimate, true),
+              engine::Color(247 / 255.f, 157 / 255.f, 157 / 255.f));
+    EXPECT_EQ(GameExtensions::GetRewardColor(CurrencyType::Gold, true),
+              engine::Color(130 / 255.f, 85 / 255.f, 0));
     EXPECT_EQ(GameExtensions::GetRewardColor(CurrencyType::Small_Box, false), engine::Color::Clear());
     for (const char* bad : {"", "857D8C", "#857D8", "#GG7D8C", "#857D8C0"})
         EXPECT_EQ(GameExtensions::ParseColor(bad), engine::Color::Clear()) << bad;
@@ -48,8 +48,8 @@ TEST(GameExtensionsTest, PercentAndColours) {
 class LevelIndex : public SaveFixture {
 protected:
     LevelIndex() {
-        GameExtensions::SetCoreLevels(
-            {"Story_Location_1", "Story_Location_2", "Vikings_Location_1", "Vikings_Location_2", "Pirates_Location_1"});
+        GameExtensions::SetCoreLevels({"Story_Location_1", "Story_Location_2", "Vikings_Location_1",
+                                       "Vikings_Location_2", "Pirates_Location_1"});
     }
 };
 
@@ -74,10 +74,10 @@ TEST_F(LevelIndex, NumberShownOnALockedEvent) {
     const Case cases[] = {
         {LocationType::Vikings, LevelType::Location_2, 4},
         {LocationType::Story, LevelType::Location_2, 2},
-        {LocationType::Story, LevelType::Location_1, 2},     // a first level shows the next position
+        {LocationType::Story, LevelType::Location_1, 2},  // a first level shows the next position
         {LocationType::Vikings, LevelType::Location_1, 4},
-        {LocationType::Pirates, LevelType::Location_1, 1},   // the last record
-        {LocationType::Aztecs, LevelType::Location_3, 1},    // no record
+        {LocationType::Pirates, LevelType::Location_1, 1},  // the last record
+        {LocationType::Aztecs, LevelType::Location_3, 1},   // no record
         {LocationType::Aztecs, LevelType::Location_1, 1},
     };
     for (const Case& c : cases)

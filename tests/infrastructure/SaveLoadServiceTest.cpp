@@ -42,13 +42,16 @@ TEST_F(SaveLoad, NewInstallStartsFromDefaultsAndWritesAllThreeFiles) {
     files.log.clear();
     ASSERT_TRUE(service.Save());
     // Every new file is complete before the first saved one is replaced, then event, main, shared.
-    const std::vector<std::string> first{
-        "write EventStorage.so.new", "write MainStorage.so.new", "write GeneralData.so.new",
-        "move EventStorage.so.new -> EventStorage.so", "move MainStorage.so.new -> MainStorage.so",
-        "move GeneralData.so.new -> GeneralData.so"};
+    const std::vector<std::string> first{"write EventStorage.so.new",
+                                         "write MainStorage.so.new",
+                                         "write GeneralData.so.new",
+                                         "move EventStorage.so.new -> EventStorage.so",
+                                         "move MainStorage.so.new -> MainStorage.so",
+                                         "move GeneralData.so.new -> GeneralData.so"};
     EXPECT_EQ(files.log, first);
     EXPECT_NE(files.Text("MainStorage.so").front(), '{');
-    EXPECT_EQ(Plain(Decrypted(service, "GeneralData.so"))["OpenedItems"].dump(), R"({"Body":[],"Hand":[],"Head":[]})");
+    EXPECT_EQ(Plain(Decrypted(service, "GeneralData.so"))["OpenedItems"].dump(),
+              R"({"Body":[],"Hand":[],"Head":[]})");
 
     files.log.clear();
     ASSERT_TRUE(service.Save());
@@ -170,14 +173,22 @@ TEST_P(SaveLoadFallback, FallsBackToTheBackupThenToDefaults) {
     const std::string backup = *service.Cipher().Encrypt(GoldText(111));
     const std::string full = *service.Cipher().Encrypt(GoldText(777) + std::string(200, ' '));
     const auto content = [&](const std::string& kind) -> std::string {
-        if (kind == "good") return good;
-        if (kind == "backup") return backup;
-        if (kind == "plain") return GoldText(555);
-        if (kind == "empty") return "";
-        if (kind == "wrong key") return *other.Encrypt(GoldText(555));
-        if (kind == "truncated") return full.substr(0, full.size() / 2);
-        if (kind == "cut at a block") return full.substr(0, 44);
-        if (kind == "wrong type") return R"({"MoneyData":{"Money":"lots"}})";
+        if (kind == "good")
+            return good;
+        if (kind == "backup")
+            return backup;
+        if (kind == "plain")
+            return GoldText(555);
+        if (kind == "empty")
+            return "";
+        if (kind == "wrong key")
+            return *other.Encrypt(GoldText(555));
+        if (kind == "truncated")
+            return full.substr(0, full.size() / 2);
+        if (kind == "cut at a block")
+            return full.substr(0, 44);
+        if (kind == "wrong type")
+            return R"({"MoneyData":{"Money":"lots"}})";
         return kind;
     };
     if (c.primary) {
@@ -205,7 +216,8 @@ TEST_P(SaveLoadFallback, FallsBackToTheBackupThenToDefaults) {
     if (!c.primaryMovedAside && c.primary) {
         EXPECT_EQ(files.Text("MainStorage.so.bak"), primaryBefore);
     }
-    EXPECT_EQ(Plain(*service.Cipher().Decrypt(files.Text("MainStorage.so")))["MoneyData"]["Money"], c.expectedMoney);
+    EXPECT_EQ(Plain(*service.Cipher().Decrypt(files.Text("MainStorage.so")))["MoneyData"]["Money"],
+              c.expectedMoney);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -301,7 +313,8 @@ struct MigrationCase {
 
 std::vector<TutorialType> AllStepsAfter(std::vector<TutorialType> first) {
     for (const TutorialType t : engine::EnumValues<TutorialType>()) {
-        if (std::find(first.begin(), first.end(), t) == first.end()) first.push_back(t);
+        if (std::find(first.begin(), first.end(), t) == first.end())
+            first.push_back(t);
     }
     return first;
 }
@@ -328,15 +341,22 @@ INSTANTIATE_TEST_SUITE_P(
         MigrationCase{"played", R"({"FirstLaunch":false,"CompleteGuideSteps":[5,0]})", "",
                       AllStepsAfter({TutorialType::ShowRenovateButtonSecond, TutorialType::Start})},
         MigrationCase{"played_version_0", R"({"FirstLaunch":false})", R"(,"Version":0)", AllStepsAfter({})},
-        MigrationCase{"first_launch", R"({"FirstLaunch":true,"CompleteGuideSteps":[3]})", "",
+        MigrationCase{"first_launch",
+                      R"({"FirstLaunch":true,"CompleteGuideSteps":[3]})",
+                      "",
                       {TutorialType::ShowUpgradeWidget}},
         MigrationCase{"both_version_0", R"({"FirstLaunch":false,"CompleteGuideSteps":[47]})", "",
                       AllStepsAfter({TutorialType::ShowMetaStarterPackPopup}), R"({"Version":0})"},
-        MigrationCase{"already_version_1", R"({"FirstLaunch":false,"CompleteGuideSteps":[3]})", R"(,"Version":1)",
+        MigrationCase{"already_version_1",
+                      R"({"FirstLaunch":false,"CompleteGuideSteps":[3]})",
+                      R"(,"Version":1)",
                       {TutorialType::ShowUpgradeWidget}},
         // An event storage that no file filled is new, not a save from before versioning.
-        MigrationCase{"event_storage_unreadable", R"({"FirstLaunch":false,"CompleteGuideSteps":[3]})",
-                      R"(,"Version":1)", {TutorialType::ShowUpgradeWidget}, "garbage"}),
+        MigrationCase{"event_storage_unreadable",
+                      R"({"FirstLaunch":false,"CompleteGuideSteps":[3]})",
+                      R"(,"Version":1)",
+                      {TutorialType::ShowUpgradeWidget},
+                      "garbage"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SaveLoad, ClearsReplaceTheirSections) {
@@ -351,8 +371,9 @@ TEST_F(SaveLoad, ClearsReplaceTheirSections) {
         s.Version = 1;
     };
     const auto cleared = [](const LocalStorage& s) {
-        return s.MoneyData.Money == 10 && s.WorkshopData.WorkshopsLevels.Empty() && s.UpgradeData.StaffCount == 1 &&
-               !s.OtherData.LevelIsOpen && s.AnalyticsData.LvlNum == 8 && s.Version == 1;
+        return s.MoneyData.Money == 10 && s.WorkshopData.WorkshopsLevels.Empty() &&
+               s.UpgradeData.StaffCount == 1 && !s.OtherData.LevelIsOpen && s.AnalyticsData.LvlNum == 8 &&
+               s.Version == 1;
     };
     fill(SaveLoadService::MainStorage());
     SaveLoadService::ClearMainStorage();

@@ -32,8 +32,9 @@ TEST(SaveRecords, NewTreeIsWrittenWithItsDefaults) {
     EXPECT_EQ(general["LeaderboardData"]["division"], 1);
     EXPECT_TRUE(general["LeaderboardData"]["userId"].is_null());
     EXPECT_EQ(general["LeaderboardData"]["updatedAt"].dump(), "{}");
-    EXPECT_EQ(general["UserData"]["itemsData"].dump(),
-              R"([{"index":0,"level":0,"rarity":0},{"index":0,"level":0,"rarity":0},{"index":0,"level":0,"rarity":0}])");
+    EXPECT_EQ(
+        general["UserData"]["itemsData"].dump(),
+        R"([{"index":0,"level":0,"rarity":0},{"index":0,"level":0,"rarity":0},{"index":0,"level":0,"rarity":0}])");
     EXPECT_EQ(general["DailyRewardPersistentData"]["FirstTime"], true);
 }
 
@@ -51,7 +52,8 @@ TEST(SaveRecords, PopulatedTreeRoundTrips) {
 
     const std::string text = engine::WriteJson(general);
     EXPECT_NE(text.find(R"("Skills":{"Quick_Talk":{"Level":3,"Value":0.75}})"), std::string::npos);
-    EXPECT_NE(text.find(R"("X5_Porfit_Boost":{"Multiplier":5.0,"Time":"2024-03-30 21:35:07Z"})"), std::string::npos);
+    EXPECT_NE(text.find(R"("X5_Porfit_Boost":{"Multiplier":5.0,"Time":"2024-03-30 21:35:07Z"})"),
+              std::string::npos);
     EXPECT_NE(text.find(R"({"ChestType":3,"Items":[67]})"), std::string::npos);
     EXPECT_NE(text.find(R"("ItemType":65)"), std::string::npos);
     EXPECT_NE(text.find(R"("Equppied":true)"), std::string::npos);
@@ -66,8 +68,8 @@ TEST(SaveRecords, PopulatedTreeRoundTrips) {
 }
 
 TEST(SaveRecords, DoublesComeBackBitExact) {
-    const double values[] = {0.1 + 0.2, 1e-310, std::numeric_limits<double>::max(), 98765432.125, -0.0,
-                             123456789012345.67};
+    const double values[] = {0.1 + 0.2,    1e-310, std::numeric_limits<double>::max(),
+                             98765432.125, -0.0,   123456789012345.67};
     for (const double v : values) {
         MoneyData money;
         money.Money = v;
@@ -90,7 +92,8 @@ TEST(SaveRecords, DictionaryKeysReadFromNamesOrNumbers) {
 // A nested record or collection in the file replaces the default whole, never merged into it.
 TEST(SaveRecords, NestedMembersAreReplacedWhole) {
     GeneralData general;
-    ASSERT_TRUE(engine::ReadJson(R"({"OpenedItems":{"Body":[{"ItemType":2}]},"MetaData":{"WinCount":3}})", general));
+    ASSERT_TRUE(
+        engine::ReadJson(R"({"OpenedItems":{"Body":[{"ItemType":2}]},"MetaData":{"WinCount":3}})", general));
     ASSERT_EQ(general.OpenedItems.Count(), 1u);
     EXPECT_EQ(general.OpenedItems.Find(ItemContainer::Body)->at(0).Level, 1);
     EXPECT_EQ(general.MetaData.WinCount, 3);

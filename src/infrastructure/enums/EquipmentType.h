@@ -6,6 +6,7 @@ namespace game {
 
 // An arena equipment item. A member named like a workshop carries that workshop's number;
 // from 110 on the numbers no longer match.
+// clang-format off
 #define ANVIL_EQUIPMENT_TYPE(X) \
     X(None, 0) X(Crossbow, 10) X(Poleaxe) X(Axe, 15) X(Dagger) X(Rune_Crossbow, 21) X(Rune_Dagger) \
     X(Rune_Poleaxe) X(Rune_Spear) X(Spear, 34) X(Cudgel, 37) X(Broker_Sword) X(Armor, 41) \
@@ -23,5 +24,6 @@ namespace game {
     X(Dark_Knight_Armor) X(Dark_Knight_Helmet) X(Dark_Knight_Sword) X(Light_Knight_Armor) \
     X(Light_Knight_Helmet) X(Light_Knight_Hammer)
 ANVIL_ENUM(EquipmentType, ANVIL_EQUIPMENT_TYPE)
+// clang-format on
 
 }  // namespace game

@@ -5,6 +5,7 @@
 namespace game {
 
 // A wardrobe item of the main game. 66 names no item.
+// clang-format off
 #define ANVIL_ITEM_TYPE(X) \
     X(None, 0) X(Cowboy_Hat) X(Blacksmith_Apron) X(Blacksmith_Hammer) X(Citizen_Jacket) \
     X(Citizen_Hat) X(Mug_Milkshake) X(Rope) X(Cowboy_Poncho) X(King_Cape) X(King_Crown) \
@@ -22,5 +23,6 @@ namespace game {
     X(Rooster_Helmet) X(Rooster_Armor) X(Frying_Pan) X(Beggar_Hat) X(Beggar_Robe) X(Wooden_Stick) \
     X(Hephaestus_Band) X(Hephaestus_Armor) X(Hephaestus_Hammer)
 ANVIL_ENUM(ItemType, ANVIL_ITEM_TYPE)
+// clang-format on
 
 }  // namespace game

@@ -5,6 +5,7 @@
 namespace game {
 
 // A guide step. The save migration walks the members in this order.
+// clang-format off
 #define ANVIL_TUTORIAL_TYPE(X) \
     X(Start, 0) X(ShowFirstWorkshop) X(ShowUpgradeButton) X(ShowUpgradeWidget) \
     X(ShowRenovateButtonFirst) X(ShowRenovateButtonSecond) X(ShowRenovateWidget) X(ShowBattleEnemy) \
@@ -20,5 +21,6 @@ namespace game {
     X(ShowMetaBossButton) X(ShowMetaBossLevelButton) X(ShowMetaBossChallengeButton) \
     X(ShowStarterPackPopup) X(ShowMetaStarterPackPopup)
 ANVIL_ENUM(TutorialType, ANVIL_TUTORIAL_TYPE)
+// clang-format on
 
 }  // namespace game

@@ -5,6 +5,7 @@
 namespace game {
 
 // A workshop and the product it makes. Numbers 1 to 5 and 7 to 9 name no workshop.
+// clang-format off
 #define ANVIL_WORKSHOP_TYPE(X) \
     X(None, 0) X(Shield, 6) X(Crossbow, 10) X(Poleaxe) X(Goblet) X(Parchment) X(Manuscript) X(Axe) \
     X(Dagger) X(Ingot) X(Balk) X(Totem) X(Rune) X(Rune_Crossbow) X(Rune_Dagger) X(Rune_Poleaxe) \
@@ -26,5 +27,6 @@ namespace game {
     X(Hunters_Shirt) X(Mask_Hare) X(Silver_Sword) X(Hunters_Armor) X(Mask_Wolf) X(Excalibur) \
     X(Tools) X(Arrows_Pack) X(Plank) X(Explosive) X(Knight_Helm) X(Knight_Sword) X(Knight_Chainmail)
 ANVIL_ENUM(WorkshopType, ANVIL_WORKSHOP_TYPE)
+// clang-format on
 
 }  // namespace game

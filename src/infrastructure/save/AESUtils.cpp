@@ -16,14 +16,16 @@ constexpr size_t kKeySize = 32;
 constexpr size_t kIvSize = 16;
 constexpr size_t kSecondarySize = 16;
 
-std::optional<std::string> EncryptWith(const engine::Bytes& key, const engine::Bytes& iv, std::string_view text) {
+std::optional<std::string> EncryptWith(const engine::Bytes& key, const engine::Bytes& iv,
+                                       std::string_view text) {
     engine::CryptoResult cipher = engine::AesCbcEncrypt(key, iv, engine::AsBytes(text));
     if (!cipher)
         return std::nullopt;
     return engine::Base64Encode(cipher.bytes);
 }
 
-std::optional<std::string> DecryptWith(const engine::Bytes& key, const engine::Bytes& iv, std::string_view text) {
+std::optional<std::string> DecryptWith(const engine::Bytes& key, const engine::Bytes& iv,
+                                       std::string_view text) {
     engine::CryptoResult bytes = engine::Base64Decode(text);
     if (!bytes)
         return std::nullopt;
@@ -42,7 +44,8 @@ std::optional<engine::Bytes> DecodeSized(std::string_view base64, size_t size) {
 
 }  // namespace
 
-AESUtils::AESUtils(engine::IFileService& files, engine::IRandomBytes& randomBytes, const SaveCipherSettings& settings)
+AESUtils::AESUtils(engine::IFileService& files, engine::IRandomBytes& randomBytes,
+                   const SaveCipherSettings& settings)
     : files_(files), randomBytes_(randomBytes) {
     auto key = DecodeSized(settings.Key, kSecondarySize);
     auto iv = DecodeSized(settings.IV, kSecondarySize);
@@ -71,7 +74,8 @@ AESUtils::KeyState AESUtils::LoadOrCreateKey(std::string_view asideSuffix) {
         const engine::FileText backup = files_.Read(KeyBackupFile);
         if (primary.Ok() && (!backup.Ok() || backup.text != primary.text)) {
             if (!files_.Write(KeyBackupFile, primary.text))
-                engine::Console::LogWarning(fmt::format("Could not write the backup {} of the save key", KeyBackupFile));
+                engine::Console::LogWarning(
+                    fmt::format("Could not write the backup {} of the save key", KeyBackupFile));
         }
         return KeyState::Loaded;
     }
@@ -94,8 +98,8 @@ AESUtils::KeyState AESUtils::LoadOrCreateKey(std::string_view asideSuffix) {
     if (files_.Exists(KeyBackupFile))
         MoveAside(KeyBackupFile, asideSuffix);
     if (hadKeyFile) {
-        engine::Console::LogError(
-            fmt::format("The save key file {} cannot be read; it was moved aside and a new key is made", KeyFile));
+        engine::Console::LogError(fmt::format(
+            "The save key file {} cannot be read; it was moved aside and a new key is made", KeyFile));
     }
 
     Keys keys;
@@ -120,7 +124,8 @@ std::optional<AESUtils::Keys> AESUtils::ReadKeyFile(std::string_view name) const
         return std::nullopt;
     const engine::FileText text = files_.Read(name);
     if (!text.Ok()) {
-        engine::Console::LogWarning(fmt::format("The save key file {} cannot be read: {}", name, text.status.message));
+        engine::Console::LogWarning(
+            fmt::format("The save key file {} cannot be read: {}", name, text.status.message));
         return std::nullopt;
     }
     const auto plain = DecryptSecondary(text.text);
@@ -136,8 +141,8 @@ std::optional<AESUtils::Keys> AESUtils::ReadKeyFile(std::string_view name) const
     auto key = DecodeSized(data.Key, kKeySize);
     auto iv = DecodeSized(data.IV, kIvSize);
     if (!key || !iv) {
-        engine::Console::LogWarning(
-            fmt::format("The save key file {} does not hold a {}-byte key and a {}-byte IV", name, kKeySize, kIvSize));
+        engine::Console::LogWarning(fmt::format(
+            "The save key file {} does not hold a {}-byte key and a {}-byte IV", name, kKeySize, kIvSize));
         return std::nullopt;
     }
     return Keys{std::move(*key), std::move(*iv)};
@@ -152,11 +157,13 @@ bool AESUtils::StoreKey(const Keys& keys) {
     }
     if (const engine::FileStatus written = files_.Write(KeyFile, *text); !written) {
         engine::Console::LogError(
-            fmt::format("Could not write the save key file {}: {}; the game will not be saved", KeyFile, written.message));
+            fmt::format("Could not write the save key file {}: {}; the game will not be saved", KeyFile,
+                        written.message));
         return false;
     }
     if (!files_.Write(KeyBackupFile, *text))
-        engine::Console::LogWarning(fmt::format("Could not write the backup {} of the save key", KeyBackupFile));
+        engine::Console::LogWarning(
+            fmt::format("Could not write the backup {} of the save key", KeyBackupFile));
     return true;
 }
 

@@ -28,7 +28,8 @@ public:
         Created,
     };
 
-    AESUtils(engine::IFileService& files, engine::IRandomBytes& randomBytes, const SaveCipherSettings& settings);
+    AESUtils(engine::IFileService& files, engine::IRandomBytes& randomBytes,
+             const SaveCipherSettings& settings);
 
     // Reads the key file, else its backup, else makes a new key and writes both. A key file that
     // cannot be read is moved aside to its name plus `asideSuffix`, never deleted.

@@ -4,7 +4,8 @@
 
 namespace game {
 
-SaveCipherSettings SaveCipherSettings::Load(engine::ResourceStore& resources, const engine::EnvironmentLookup& env) {
+SaveCipherSettings SaveCipherSettings::Load(engine::ResourceStore& resources,
+                                            const engine::EnvironmentLookup& env) {
     SaveCipherSettings settings;
     resources.LoadRecord(kResourcePath, settings);
     if (auto key = env(kKeyVariable))

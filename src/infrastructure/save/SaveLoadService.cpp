@@ -176,10 +176,12 @@ bool SaveLoadService::TryLoad(const std::string& path, T& record, std::string& w
     try {
         if constexpr (std::is_same_v<T, LocalStorage>) {
             // The storage's copy of the shared record is never read; it is not even built.
-            tree = engine::Json::parse(json.begin(), json.end(), [](int depth, engine::Json::parse_event_t event,
-                                                                     engine::Json& parsed) {
-                return !(depth == 1 && event == engine::Json::parse_event_t::key && parsed == "GeneralData");
-            });
+            tree =
+                engine::Json::parse(json.begin(), json.end(),
+                                    [](int depth, engine::Json::parse_event_t event, engine::Json& parsed) {
+                                        return !(depth == 1 && event == engine::Json::parse_event_t::key &&
+                                                 parsed == "GeneralData");
+                                    });
         } else {
             tree = engine::Json::parse(json.begin(), json.end());
         }
@@ -213,7 +215,8 @@ bool SaveLoadService::Save() {
     for (size_t i = 0; i < pending.size(); ++i) {
         auto encrypted = cipher_.Encrypt(json[i]);
         if (!encrypted) {
-            engine::Console::LogError(fmt::format("The game was not saved: {} could not be encrypted", pending[i].path));
+            engine::Console::LogError(
+                fmt::format("The game was not saved: {} could not be encrypted", pending[i].path));
             return false;
         }
         pending[i].text = std::move(*encrypted);
@@ -223,7 +226,8 @@ bool SaveLoadService::Save() {
     for (size_t i = 0; i < pending.size(); ++i) {
         const std::string temporary = TemporaryOf(pending[i].path);
         if (const engine::FileStatus written = files_.Write(temporary, pending[i].text); !written) {
-            engine::Console::LogError(fmt::format("The game was not saved: {}; the saved files were kept", written.message));
+            engine::Console::LogError(
+                fmt::format("The game was not saved: {}; the saved files were kept", written.message));
             for (size_t k = 0; k <= i; ++k)
                 files_.Delete(TemporaryOf(pending[k].path));
             return false;
@@ -238,7 +242,8 @@ bool SaveLoadService::Save() {
         const bool keep = p.file->state == FileState::Loaded;
         if (keep && files_.Exists(p.path)) {
             if (const engine::FileStatus moved = files_.Move(p.path, backup); !moved)
-                engine::Console::LogError(fmt::format("Could not keep the backup of {}: {}", p.path, moved.message));
+                engine::Console::LogError(
+                    fmt::format("Could not keep the backup of {}: {}", p.path, moved.message));
         }
         if (const engine::FileStatus installed = files_.Move(temporary, p.path); !installed) {
             engine::Console::LogError(fmt::format("Could not save {}: {}", p.path, installed.message));
@@ -256,7 +261,8 @@ bool SaveLoadService::Save() {
 void SaveLoadService::MoveAside(const std::string& path) {
     const std::string target = path + AsideSuffix();
     if (const engine::FileStatus moved = files_.Move(path, target); !moved) {
-        engine::Console::LogError(fmt::format("Could not move the unreadable {} aside: {}", path, moved.message));
+        engine::Console::LogError(
+            fmt::format("Could not move the unreadable {} aside: {}", path, moved.message));
     } else {
         engine::Console::LogWarning(fmt::format("Moved the unreadable {} to {}", path, target));
     }
@@ -269,8 +275,8 @@ std::string SaveLoadService::AsideSuffix() const {
     const year_month_day ymd(day);
     const hh_mm_ss<seconds> time(now - day);
     return fmt::format(".unreadable-{:04}{:02}{:02}-{:02}{:02}{:02}", static_cast<int>(ymd.year()),
-                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), time.hours().count(),
-                       time.minutes().count(), time.seconds().count());
+                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                       time.hours().count(), time.minutes().count(), time.seconds().count());
 }
 
 }  // namespace game

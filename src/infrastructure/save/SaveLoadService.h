@@ -33,8 +33,8 @@ public:
     static constexpr std::string_view kTemporaryExtension = ".new";
 
     // Reads or makes the per-install key at once.
-    SaveLoadService(engine::IFileService& files, const engine::IWallClock& clock, engine::IRandomBytes& randomBytes,
-                    const SaveCipherSettings& settings);
+    SaveLoadService(engine::IFileService& files, const engine::IWallClock& clock,
+                    engine::IRandomBytes& randomBytes, const SaveCipherSettings& settings);
 
     // Reads the three files (a file that does not load falls back to its backup, then to the
     // defaults, and is moved aside), migrates both storages and points Storage at the main one.

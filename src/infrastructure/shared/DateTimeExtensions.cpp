@@ -65,9 +65,10 @@ void DateTimeExtensions::SetEndTime(std::string& field, const TimeData& duration
                                     const engine::IWallClock& clock) {
     if (!field.empty())
         return;
-    const double span = (static_cast<double>(duration.Days) * 86400.0 + static_cast<double>(duration.Hours) * 3600.0 +
-                         static_cast<double>(duration.Minutes) * 60.0) *
-                        static_cast<double>(factor);
+    const double span =
+        (static_cast<double>(duration.Days) * 86400.0 + static_cast<double>(duration.Hours) * 3600.0 +
+         static_cast<double>(duration.Minutes) * 60.0) *
+        static_cast<double>(factor);
     field = Format(After(clock, span));
 }
 

@@ -26,10 +26,13 @@ public:
     static engine::UtcSeconds GetDateTime(const char* text, const engine::IWallClock& clock) {
         return GetDateTime(std::string_view(text), clock);
     }
-    static engine::UtcSeconds GetDateTime(const std::optional<std::string>& text, const engine::IWallClock& clock);
+    static engine::UtcSeconds GetDateTime(const std::optional<std::string>& text,
+                                          const engine::IWallClock& clock);
 
-    static void SetEndTime(std::string& field, int days, int hours, int minutes, const engine::IWallClock& clock);
-    static void SetEndTime(std::string& field, const TimeData& duration, float factor, const engine::IWallClock& clock);
+    static void SetEndTime(std::string& field, int days, int hours, int minutes,
+                           const engine::IWallClock& clock);
+    static void SetEndTime(std::string& field, const TimeData& duration, float factor,
+                           const engine::IWallClock& clock);
     static void SetEndTime(std::string& field, float seconds, const engine::IWallClock& clock);
     static void SetEndTime(std::optional<std::string>& field, const TimeData& duration, float factor,
                            const engine::IWallClock& clock);

@@ -53,9 +53,9 @@ const GameProperties::Table<CurrencyType, std::string>& GameProperties::Currency
 
 const GameProperties::Table<CurrencyType, SpriteId>& GameProperties::CurrencySprite() {
     static const Table<CurrencyType, SpriteId> table{
-        {CurrencyType::Gold, SpriteId::Gold},           {CurrencyType::Crystal, SpriteId::Crystal},
-        {CurrencyType::Small_Box, SpriteId::SmallBox},  {CurrencyType::Big_Box, SpriteId::BigBox},
-        {CurrencyType::Event_Box, SpriteId::EventBox},  {CurrencyType::Event_Gold, SpriteId::EventGold},
+        {CurrencyType::Gold, SpriteId::Gold},          {CurrencyType::Crystal, SpriteId::Crystal},
+        {CurrencyType::Small_Box, SpriteId::SmallBox}, {CurrencyType::Big_Box, SpriteId::BigBox},
+        {CurrencyType::Event_Box, SpriteId::EventBox}, {CurrencyType::Event_Gold, SpriteId::EventGold},
         {CurrencyType::Ingot, SpriteId::Ingot},
     };
     return table;
@@ -63,10 +63,10 @@ const GameProperties::Table<CurrencyType, SpriteId>& GameProperties::CurrencySpr
 
 const GameProperties::Table<CurrencyType, SpriteId>& GameProperties::CurrencySpriteCrop() {
     static const Table<CurrencyType, SpriteId> table{
-        {CurrencyType::Gold, SpriteId::GoldCrop},         {CurrencyType::Crystal, SpriteId::CrystalCrop},
-        {CurrencyType::Small_Box, SpriteId::SmallBox},    {CurrencyType::Big_Box, SpriteId::BigBox},
-        {CurrencyType::Event_Box, SpriteId::EventBox},    {CurrencyType::Event_Gold, SpriteId::EventGold},
-        {CurrencyType::Ingot, SpriteId::IngotCrop},       {CurrencyType::Middle_Box, SpriteId::MiddleBox},
+        {CurrencyType::Gold, SpriteId::GoldCrop},      {CurrencyType::Crystal, SpriteId::CrystalCrop},
+        {CurrencyType::Small_Box, SpriteId::SmallBox}, {CurrencyType::Big_Box, SpriteId::BigBox},
+        {CurrencyType::Event_Box, SpriteId::EventBox}, {CurrencyType::Event_Gold, SpriteId::EventGold},
+        {CurrencyType::Ingot, SpriteId::IngotCrop},    {CurrencyType::Middle_Box, SpriteId::MiddleBox},
         {CurrencyType::Shield, SpriteId::ShiedCrop},
     };
     return table;
@@ -125,17 +125,28 @@ const GameProperties::Table<PurchaseID, std::string>& GameProperties::PurchaseKe
 
 const GameProperties::Table<std::string, std::string>& GameProperties::PurchasePlacement() {
     static const Table<std::string, std::string> table{
-        {"StarterPack", "starter_pack"},    {"PermanentBoost", "shop"},  {"SmallChestOffer", "shop"},
-        {"BigChestOffer", "shop"},          {"TinyGemBundle", "shop"},   {"SmallGemBundle", "shop"},
-        {"MediumGemBundle", "shop"},        {"LargeGemBundle", "shop"},  {"BigGemBundle", "shop"},
-        {"GiantGemBundle", "shop"},         {"PaladinPack", "meta_starter_pack"},
-        {"DarkPack", "meta_starter_pack"},  {"TinyInGot", "shop"},       {"MediumInGot", "shop"},
-        {"BigInGot", "shop"},               {"NoAds", "no_ads_offer"},
+        {"StarterPack", "starter_pack"},
+        {"PermanentBoost", "shop"},
+        {"SmallChestOffer", "shop"},
+        {"BigChestOffer", "shop"},
+        {"TinyGemBundle", "shop"},
+        {"SmallGemBundle", "shop"},
+        {"MediumGemBundle", "shop"},
+        {"LargeGemBundle", "shop"},
+        {"BigGemBundle", "shop"},
+        {"GiantGemBundle", "shop"},
+        {"PaladinPack", "meta_starter_pack"},
+        {"DarkPack", "meta_starter_pack"},
+        {"TinyInGot", "shop"},
+        {"MediumInGot", "shop"},
+        {"BigInGot", "shop"},
+        {"NoAds", "no_ads_offer"},
     };
     return table;
 }
 
-const GameProperties::Table<PurchaseID, std::pair<std::string, std::string>>& GameProperties::PurchaseContent() {
+const GameProperties::Table<PurchaseID, std::pair<std::string, std::string>>&
+GameProperties::PurchaseContent() {
     static const Table<PurchaseID, std::pair<std::string, std::string>> table{
         {PurchaseID::Pemanent_Boost, {"Permanent Boost", "Boost"}},
         {PurchaseID::Small_Box_Offer, {"Small Chest Offer", "Chest"}},
@@ -155,14 +166,10 @@ const GameProperties::Table<PurchaseID, std::pair<std::string, std::string>>& Ga
 
 const GameProperties::Table<EquipPropertyType, std::string>& GameProperties::EquipProperties() {
     static const Table<EquipPropertyType, std::string> table{
-        {EquipPropertyType::Stun, "Stun"},
-        {EquipPropertyType::Dodge, "Dodge"},
-        {EquipPropertyType::Combo, "Combo"},
-        {EquipPropertyType::Regeneration, "Regen"},
-        {EquipPropertyType::HealthSteal, "Steal"},
-        {EquipPropertyType::CriticalDamage, "Crit"},
-        {EquipPropertyType::Poison, "Poison"},
-        {EquipPropertyType::Bleeding, "Bleeding"},
+        {EquipPropertyType::Stun, "Stun"},         {EquipPropertyType::Dodge, "Dodge"},
+        {EquipPropertyType::Combo, "Combo"},       {EquipPropertyType::Regeneration, "Regen"},
+        {EquipPropertyType::HealthSteal, "Steal"}, {EquipPropertyType::CriticalDamage, "Crit"},
+        {EquipPropertyType::Poison, "Poison"},     {EquipPropertyType::Bleeding, "Bleeding"},
     };
     return table;
 }
