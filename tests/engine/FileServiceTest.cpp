@@ -68,6 +68,23 @@ TEST_F(LocalFiles, WriteReadCopyDelete) {
     EXPECT_TRUE(files_.Delete("MainStorage.so").Ok());  // already gone
 }
 
+TEST_F(LocalFiles, MoveReplacesTheTarget) {
+    ASSERT_TRUE(files_.Write("MainStorage.so.new", "new").Ok());
+    ASSERT_TRUE(files_.Write("MainStorage.so", "old").Ok());
+    ASSERT_TRUE(files_.Move("MainStorage.so.new", "MainStorage.so").Ok());
+    EXPECT_EQ(files_.Read("MainStorage.so").text, "new");
+    EXPECT_FALSE(files_.Exists("MainStorage.so.new"));
+    EXPECT_EQ(files_.Move("MainStorage.so.new", "MainStorage.so").error, FileError::NotFound);
+    EXPECT_EQ(files_.Move("MainStorage.so", "../outside").error, FileError::InvalidName);
+
+    files_.SetFaultHook([](LocalFileService::WriteStep step, std::string_view) {
+        return step == LocalFileService::WriteStep::Move;
+    });
+    testsupport::LogCapture log;
+    EXPECT_EQ(files_.Move("MainStorage.so", "MainStorage.so.bak").error, FileError::Io);
+    EXPECT_EQ(files_.Read("MainStorage.so").text, "new");
+}
+
 TEST_F(LocalFiles, NamesInSubfoldersCreateTheirFolder) {
     ASSERT_TRUE(files_.Write("cache/config/GameConfig_1", "{}").Ok());
     EXPECT_EQ(OnDisk("cache/config/GameConfig_1"), "{}");
@@ -131,6 +148,8 @@ TEST(MemoryFiles, FailsWritesOnRequest) {
     files.FailWritesTo("a");
     EXPECT_EQ(files.Write("a", "2").error, FileError::Io);
     EXPECT_TRUE(files.Write("b", "2").Ok());
+    EXPECT_EQ(files.Move("b", "a").error, FileError::Io);
+    EXPECT_EQ(files.Read("b").text, "2");
     files.FailAllWrites(true);
     EXPECT_EQ(files.Copy("b", "c").error, FileError::Io);
     files.ClearFailures();

@@ -22,4 +22,10 @@ std::string CheckFileName(std::string_view name) {
     return {};
 }
 
+FileStatus IFileService::Move(std::string_view from, std::string_view to) {
+    if (FileStatus copied = Copy(from, to); !copied.Ok())
+        return copied;
+    return Delete(from);
+}
+
 }  // namespace engine

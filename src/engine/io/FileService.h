@@ -35,6 +35,8 @@ public:
     virtual FileStatus Write(std::string_view name, std::string_view content) = 0;
     // Copies over the target, replacing it atomically.
     virtual FileStatus Copy(std::string_view from, std::string_view to) = 0;
+    // Renames a file over the target, replacing it atomically. The default copies, then deletes.
+    virtual FileStatus Move(std::string_view from, std::string_view to);
     // Deleting a file that is not there succeeds.
     virtual FileStatus Delete(std::string_view name) = 0;
 };

@@ -189,6 +189,24 @@ FileStatus LocalFileService::Copy(std::string_view from, std::string_view to) {
     return Write(to, source.text);
 }
 
+FileStatus LocalFileService::Move(std::string_view from, std::string_view to) {
+    if (auto why = CheckFileName(from); !why.empty())
+        return Refused("move", from, why);
+    if (auto why = CheckFileName(to); !why.empty())
+        return Refused("move to", to, why);
+    const fs::path source = root_ / fs::path(from);
+    const fs::path target = root_ / fs::path(to);
+    if (Fault(WriteStep::Move, to))
+        return IoFailure("move", from, "renaming failed (test fault)");
+    if (::rename(source.c_str(), target.c_str()) != 0) {
+        if (errno == ENOENT)
+            return {FileError::NotFound, fmt::format("File \"{}\" does not exist", from)};
+        return IoFailure("move", from, "renaming failed: " + Errno());
+    }
+    SyncFolder(target.parent_path());
+    return FileStatus::Success();
+}
+
 FileStatus LocalFileService::Delete(std::string_view name) {
     if (auto why = CheckFileName(name); !why.empty())
         return Refused("delete", name, why);

@@ -12,7 +12,7 @@ namespace engine {
 class LocalFileService : public IFileService {
 public:
     // Steps of a write that a test can make fail.
-    enum class WriteStep { Open, Write, Flush, Rename };
+    enum class WriteStep { Open, Write, Flush, Rename, Move };
     // Returns true to make the write fail at that step.
     using FaultHook = std::function<bool(WriteStep step, std::string_view name)>;
 
@@ -26,6 +26,7 @@ public:
     FileStatus Write(std::string_view name, std::string_view content) override;
     FileStatus Copy(std::string_view from, std::string_view to) override;
     FileStatus Delete(std::string_view name) override;
+    FileStatus Move(std::string_view from, std::string_view to) override;
 
     // Larger files are refused on reading; nothing the game keeps comes near it.
     static constexpr size_t kMaxReadBytes = 256u << 20;

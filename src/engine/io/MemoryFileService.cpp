@@ -49,6 +49,19 @@ FileStatus MemoryFileService::Copy(std::string_view from, std::string_view to) {
     return Write(to, source.text);
 }
 
+FileStatus MemoryFileService::Move(std::string_view from, std::string_view to) {
+    if (auto why = CheckFileName(to); !why.empty())
+        return Refused(to, why);
+    FileText source = Read(from);
+    if (!source.Ok())
+        return source.status;
+    if (failAll_ || failing_.count(to))
+        return {FileError::Io, fmt::format("Could not move file \"{}\" to \"{}\" (test fault)", from, to)};
+    files_.insert_or_assign(std::string(to), std::move(source.text));
+    files_.erase(files_.find(from));
+    return FileStatus::Success();
+}
+
 FileStatus MemoryFileService::Delete(std::string_view name) {
     if (auto why = CheckFileName(name); !why.empty())
         return Refused(name, why);

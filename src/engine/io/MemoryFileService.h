@@ -16,8 +16,10 @@ public:
     FileStatus Write(std::string_view name, std::string_view content) override;
     FileStatus Copy(std::string_view from, std::string_view to) override;
     FileStatus Delete(std::string_view name) override;
+    // Fails like a write to the target.
+    FileStatus Move(std::string_view from, std::string_view to) override;
 
-    // Every write (and copy) fails while set.
+    // Every write (copy, move) fails while set.
     void FailAllWrites(bool fail) { failAll_ = fail; }
     // Writes to this name fail until ClearFailures.
     void FailWritesTo(std::string name) { failing_.insert(std::move(name)); }
