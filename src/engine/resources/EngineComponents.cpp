@@ -1,9 +1,11 @@
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/world/WorldComponents.h"
 
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
-    (void)registry;  // each facility adds its registration call here
+    // Each facility adds its registration call here.
+    RegisterWorldComponents(registry);
 }
 
 }  // namespace engine
