@@ -123,7 +123,7 @@ TEST_F(Animation, CurrentStateLengthFollowsStateAndAnimatorSpeed) {
         {"Attack", -2, 0.3f}, {"Walk", 4, 0.125f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.state) + " at " + std::to_string(c.animatorSpeed));
+        SCOPED_TRACE(testing::Message() << c.state << " at " << c.animatorSpeed);
         animator->Play(c.state, 0, 0.0f);
         animator->SetSpeed(c.animatorSpeed);
         EXPECT_NEAR(animator->CurrentStateLength(0), c.length, 1e-5);

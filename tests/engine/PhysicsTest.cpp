@@ -195,7 +195,9 @@ TEST_F(Physics, OverlapSphereKeepsCreationOrderMaskAndCap) {
     engine.GetLayers().SetName(enemy, "Enemy");
     std::vector<SphereCollider*> made;
     for (int i = 0; i < 5; ++i) {
-        made.push_back(&Sphere("e" + std::to_string(i), {static_cast<float>(4 - i) * 0.3f, 0, 0}, 0.2f));
+        std::string name = "e";
+        name += std::to_string(i);
+        made.push_back(&Sphere(name, {static_cast<float>(4 - i) * 0.3f, 0, 0}, 0.2f));
         made.back()->GetGameObject().SetLayer(enemy);
     }
     Sphere("friend", {0, 0, 0}, 0.2f);

@@ -60,7 +60,8 @@ std::string LocalDeviceInfo::UniqueId() {
         // No random source: derive one from the device's facts, stable but shared by like machines.
         engine::Console::LogWarning("No random bytes for the device id; it is derived from the device's facts");
         const size_t h = std::hash<std::string>{}(facts_.deviceModel + "|" + facts_.operatingSystem);
-        id = "d" + std::to_string(h);
+        id = std::to_string(h);
+        id.insert(id.begin(), 'd');
     }
     preferences_.SetString(kUniqueIdKey, id);
     if (auto status = preferences_.Save(); !status) {
