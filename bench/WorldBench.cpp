@@ -16,7 +16,10 @@ public:
     bool toB = true;
 
 protected:
-    void Start() override { agent_ = GetGameObject().GetComponent<engine::NavAgent>(); Go(); }
+    void Start() override {
+        agent_ = GetGameObject().GetComponent<engine::NavAgent>();
+        Go();
+    }
     void Update() override {
         if (agent_->RemainingDistance() <= agent_->StoppingDistance() + 0.01f) {
             toB = !toB;
@@ -32,7 +35,9 @@ private:
 // A level-sized scene: agents with body colliders among static boxes, one in six a trigger zone.
 void Populate(engine::Engine& e, bool withGraph) {
     engine::SeededRandom random(42);
-    auto at = [&](float span) { return engine::Vector3(random.Range(-span, span), 0, random.Range(-span, span)); };
+    auto at = [&](float span) {
+        return engine::Vector3(random.Range(-span, span), 0, random.Range(-span, span));
+    };
     if (withGraph) {
         std::vector<engine::Vector3> nodes;
         std::vector<std::array<int, 2>> edges;
@@ -40,8 +45,10 @@ void Populate(engine::Engine& e, bool withGraph) {
             for (int x = 0; x < 6; ++x) {
                 nodes.push_back({x * 10.0f - 25, 0, z * 10.0f - 25});
                 const int i = z * 6 + x;
-                if (x > 0) edges.push_back({i - 1, i});
-                if (z > 0) edges.push_back({i - 6, i});
+                if (x > 0)
+                    edges.push_back({i - 1, i});
+                if (z > 0)
+                    edges.push_back({i - 6, i});
             }
         }
         auto& graph = e.CreateObject("ground").AddComponent<engine::WalkGraph>();
@@ -72,16 +79,22 @@ void Populate(engine::Engine& e, bool withGraph) {
 void BM_FrameWith200AgentsAnd500Colliders(benchmark::State& state) {
     engine::Engine e;
     Populate(e, state.range(0) != 0);
-    for (auto _ : state) e.Step(1.0 / 60);
+    for (auto _ : state)
+        e.Step(1.0 / 60);
     state.counters["contacts"] = static_cast<double>(engine::PhysicsWorld::Of(e).ContactCount());
 }
-BENCHMARK(BM_FrameWith200AgentsAnd500Colliders)->Arg(0)->Arg(1)->ArgName("graph")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWith200AgentsAnd500Colliders)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("graph")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsStepWith500Colliders(benchmark::State& state) {
     engine::Engine e;
     Populate(e, false);
     auto& world = engine::PhysicsWorld::Of(e);
-    for (auto _ : state) world.Step(0.02f);
+    for (auto _ : state)
+        world.Step(0.02f);
 }
 BENCHMARK(BM_PhysicsStepWith500Colliders)->Unit(benchmark::kMicrosecond);
 
@@ -90,7 +103,8 @@ void BM_RaycastAgainst500Colliders(benchmark::State& state) {
     Populate(e, false);
     auto& world = engine::PhysicsWorld::Of(e);
     const engine::Ray ray({0, 20, -40}, {0, -0.5f, 1});
-    for (auto _ : state) benchmark::DoNotOptimize(world.Raycast(ray));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(world.Raycast(ray));
 }
 BENCHMARK(BM_RaycastAgainst500Colliders)->Unit(benchmark::kMicrosecond);
 

@@ -61,10 +61,12 @@ protected:
         animator->SetController(UnitController());
     }
     void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) engine.Step(kFrame);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i)
+            engine.Step(kFrame);
     }
     engine::Subscription Count(const std::string& function, std::vector<std::string>& log) {
-        return animator->OnEvent(function, [&log, function](const engine::AnimationEvent&) { log.push_back(function); });
+        return animator->OnEvent(
+            function, [&log, function](const engine::AnimationEvent&) { log.push_back(function); });
     }
 
     Engine engine;
@@ -268,10 +270,12 @@ TEST(Particles, PlaysOnCreationStopsAfterDurationAndLifetime) {
     engine::Handle<GameObject> handle(o);
     EXPECT_TRUE(p.IsPlaying());
 
-    for (int i = 0; i < 36; ++i) engine.Step(kFrame);  // 0.6 s: done emitting, particles still alive
+    for (int i = 0; i < 36; ++i)
+        engine.Step(kFrame);  // 0.6 s: done emitting, particles still alive
     EXPECT_FALSE(p.IsEmitting());
     EXPECT_TRUE(p.IsPlaying());
-    for (int i = 0; i < 12; ++i) engine.Step(kFrame);
+    for (int i = 0; i < 12; ++i)
+        engine.Step(kFrame);
     EXPECT_EQ(stops, 1);
     EXPECT_FALSE(handle);
 }
@@ -283,7 +287,8 @@ TEST(Particles, StopWithClearEndsAtOnceAndPlayRestarts) {
     p.SetStartLifetime(1);
     int stops = 0;
     auto sub = p.Stopped().Subscribe([&](ParticleSystem&) { ++stops; });
-    for (int i = 0; i < 600; ++i) engine.Step(kFrame);
+    for (int i = 0; i < 600; ++i)
+        engine.Step(kFrame);
     EXPECT_TRUE(p.IsPlaying());
     p.Stop();
     EXPECT_TRUE(p.IsPlaying());  // the last particles fade out

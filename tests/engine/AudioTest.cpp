@@ -17,7 +17,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 void RunFor(Engine& e, double seconds) {
-    for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) e.Step(kFrame);
+    for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i)
+        e.Step(kFrame);
 }
 }  // namespace
 

@@ -36,7 +36,8 @@ protected:
         return g;
     }
     void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) engine.Step(kFrame);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i)
+            engine.Step(kFrame);
     }
     Engine engine;
 };

@@ -163,7 +163,8 @@ TEST_F(Physics, NoTriggerCallbackBeforeStart) {
         std::vector<std::string>* log = nullptr;
         bool spawned = false;
         void OnTriggerEnter(Collider&) override {
-            if (spawned) return;
+            if (spawned)
+                return;
             spawned = true;
             GameObject& late = GetEngine().CreateObject("late");
             late.AddComponent<SphereCollider>();
@@ -210,7 +211,8 @@ TEST_F(Physics, OverlapSphereKeepsCreationOrderMaskAndCap) {
     const uint32_t mask = engine.GetLayers().GetMask({"Enemy"});
     auto names = [](const std::vector<Handle<Collider>>& hits) {
         std::vector<std::string> out;
-        for (const auto& h : hits) out.push_back(h->GetGameObject().Name());
+        for (const auto& h : hits)
+            out.push_back(h->GetGameObject().Name());
         return out;
     };
     EXPECT_THAT(names(World().OverlapSphere({0, 0, 0}, 2, mask, 3)), ElementsAre("e0", "e2", "e3"));
@@ -225,11 +227,13 @@ TEST_F(Physics, VelocityChangeMovesTheBodyAndDragSlowsIt) {
     auto& body = o.AddComponent<engine::Rigidbody>();
     body.AddForce({2, 0, 0}, engine::ForceMode::VelocityChange);
     EXPECT_EQ(body.Velocity(), Vector3(2, 0, 0));
-    for (int i = 0; i < 50; ++i) FixedStep();  // one second
+    for (int i = 0; i < 50; ++i)
+        FixedStep();  // one second
     EXPECT_NEAR(o.GetTransform().Position().x, 2, 1e-3);
 
     body.SetDrag(5);
-    for (int i = 0; i < 50; ++i) FixedStep();
+    for (int i = 0; i < 50; ++i)
+        FixedStep();
     EXPECT_LT(body.Velocity().x, 0.02f);
     const float rest = o.GetTransform().Position().x;
     EXPECT_GT(rest, 2.2f);
@@ -240,7 +244,8 @@ TEST_F(Physics, BodiesStandStillAtTimeScaleZero) {
     GameObject& o = engine.CreateObject("body");
     o.AddComponent<engine::Rigidbody>().SetVelocity({1, 0, 0});
     engine.GetTime().SetTimeScale(0);
-    for (int i = 0; i < 10; ++i) engine.Step(kFrame);
+    for (int i = 0; i < 10; ++i)
+        engine.Step(kFrame);
     EXPECT_EQ(o.GetTransform().Position(), Vector3::Zero());
 }
 

@@ -27,7 +27,8 @@ class TreeRefs : public engine::ReferenceResolver {
 public:
     explicit TreeRefs(GameObject& root) : root_(root) {}
     GameObject* FindObject(std::string_view path) override {
-        if (path.empty()) return &root_;
+        if (path.empty())
+            return &root_;
         engine::Transform* t = root_.GetTransform().Find(path);
         return t ? &t->GetGameObject() : nullptr;
     }
@@ -80,7 +81,9 @@ TEST_F(WorldComponents, EveryComponentReadsItsFields) {
              EXPECT_FALSE(s.Enabled());
          }},
         {"BoxCollider", R"({"size": [1, 2, 3]})",
-         [](Component& c) { EXPECT_EQ(dynamic_cast<engine::BoxCollider&>(c).Size(), engine::Vector3(1, 2, 3)); }},
+         [](Component& c) {
+             EXPECT_EQ(dynamic_cast<engine::BoxCollider&>(c).Size(), engine::Vector3(1, 2, 3));
+         }},
         {"Rigidbody", R"({"drag": 2, "mass": 3, "isKinematic": true})",
          [](Component& c) {
              auto& b = dynamic_cast<engine::Rigidbody&>(c);
@@ -102,7 +105,8 @@ TEST_F(WorldComponents, EveryComponentReadsItsFields) {
              EXPECT_EQ(g.Edges().size(), 1u);
              EXPECT_EQ(g.Reach(), 0.25f);
          }},
-        {"Animator", R"({"speed": 2, "controller": {"layers": [{"states": [{"name": "Idle", "length": 2}]}]}})",
+        {"Animator",
+         R"({"speed": 2, "controller": {"layers": [{"states": [{"name": "Idle", "length": 2}]}]}})",
          [](Component& c) {
              auto& a = dynamic_cast<engine::Animator&>(c);
              EXPECT_EQ(a.CurrentStateName(), "Idle");
@@ -123,7 +127,8 @@ TEST_F(WorldComponents, EveryComponentReadsItsFields) {
              EXPECT_EQ(s.Clip()->Length(), 0.2f);
              EXPECT_EQ(s.SpatialBlend(), 1);
          }},
-        {"WorldVisual", R"({"shape": "Capsule", "size": [0.5, 2, 0.5], "color": "#FF0000", "label": "Cashier"})",
+        {"WorldVisual",
+         R"({"shape": "Capsule", "size": [0.5, 2, 0.5], "color": "#FF0000", "label": "Cashier"})",
          [](Component& c) {
              auto& v = dynamic_cast<engine::WorldVisual&>(c);
              EXPECT_EQ(v.Shape(), engine::WorldShapeKind::Capsule);
@@ -135,11 +140,13 @@ TEST_F(WorldComponents, EveryComponentReadsItsFields) {
         SCOPED_TRACE(c.type);
         c.check(Make(c.type, c.fields));
     }
-    for (const auto& issue : issues.All()) ADD_FAILURE() << issue.Describe();
+    for (const auto& issue : issues.All())
+        ADD_FAILURE() << issue.Describe();
 }
 
 TEST_F(WorldComponents, WrongFieldsAreReportedAndKeepTheirDefaults) {
-    auto& s = dynamic_cast<engine::SphereCollider&>(Make("SphereCollider", R"({"radius": "big", "colour": 1})"));
+    auto& s =
+        dynamic_cast<engine::SphereCollider&>(Make("SphereCollider", R"({"radius": "big", "colour": 1})"));
     EXPECT_EQ(s.Radius(), 0.5f);
     ASSERT_EQ(issues.Size(), 2u);
     EXPECT_NE(issues.All()[0].path.find("radius"), std::string::npos);

@@ -17,8 +17,10 @@ namespace {
 std::string FirstLine(const char* path) {
     std::ifstream in(path);
     std::string line;
-    if (in) std::getline(in, line);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\n' || line.back() == '\0')) line.pop_back();
+    if (in)
+        std::getline(in, line);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\n' || line.back() == '\0'))
+        line.pop_back();
     return line;
 }
 
@@ -45,20 +47,24 @@ DeviceFacts ReadLocalDeviceFacts(std::string appVersion) {
         facts.operatingSystem = "unknown";
     }
     const std::string product = FirstLine("/sys/class/dmi/id/product_name");
-    if (!product.empty()) facts.deviceModel = product;
-    if (facts.deviceModel.empty()) facts.deviceModel = "unknown";
+    if (!product.empty())
+        facts.deviceModel = product;
+    if (facts.deviceModel.empty())
+        facts.deviceModel = "unknown";
     return facts;
 }
 
 std::string LocalDeviceInfo::UniqueId() {
     std::string id = preferences_.GetString(kUniqueIdKey);
-    if (!id.empty()) return id;
+    if (!id.empty())
+        return id;
     std::array<uint8_t, 16> bytes{};
     if (random_.Fill(bytes)) {
         id = Hex(bytes.data(), bytes.size());
     } else {
         // No random source: derive one from the device's facts, stable but shared by like machines.
-        engine::Console::LogWarning("No random bytes for the device id; it is derived from the device's facts");
+        engine::Console::LogWarning(
+            "No random bytes for the device id; it is derived from the device's facts");
         const size_t h = std::hash<std::string>{}(facts_.deviceModel + "|" + facts_.operatingSystem);
         id = std::to_string(h);
         id.insert(id.begin(), 'd');

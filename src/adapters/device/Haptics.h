@@ -18,7 +18,8 @@ public:
     void SetEnabled(bool enabled) override { enabled_ = enabled; }
     bool Enabled() const override { return enabled_; }
     void LightImpact() override {
-        if (enabled_) ++lightImpacts_;
+        if (enabled_)
+            ++lightImpacts_;
     }
     int LightImpactCount() const { return lightImpacts_; }
 

@@ -15,8 +15,10 @@ std::shared_ptr<AnimationClip> AnimationClip::FromRecord(const AnimationClipReco
         Console::LogWarning("Animation clip '" + record.name + "' has no valid length; it is taken as 0");
     }
     auto clip = std::make_shared<AnimationClip>(record.name, record.length, record.loop);
-    for (const auto& e : record.events) clip->AddEvent({e.time, e.function, e.text, e.number, e.integer});
-    for (const auto& fx : record.effects) clip->AddEffect(fx);
+    for (const auto& e : record.events)
+        clip->AddEvent({e.time, e.function, e.text, e.number, e.integer});
+    for (const auto& fx : record.effects)
+        clip->AddEffect(fx);
     return clip;
 }
 

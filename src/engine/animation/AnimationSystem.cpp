@@ -13,6 +13,8 @@ AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
     });
 }
 
-AnimationSystem& AnimationSystem::Of(Engine& engine) { return engine.Facility<AnimationSystem>(); }
+AnimationSystem& AnimationSystem::Of(Engine& engine) {
+    return engine.Facility<AnimationSystem>();
+}
 
 }  // namespace engine

@@ -16,11 +16,13 @@ public:
     static AnimationSystem& Of(Engine& engine);
 
     void Register(Animator& a) {
-        if (!animators_.Contains(a)) animators_.Add(a);
+        if (!animators_.Contains(a))
+            animators_.Add(a);
     }
     void Unregister(Animator& a) { animators_.Remove(a); }
     void Register(ParticleSystem& p) {
-        if (!particles_.Contains(p)) particles_.Add(p);
+        if (!particles_.Contains(p))
+            particles_.Add(p);
     }
     void Unregister(ParticleSystem& p) { particles_.Remove(p); }
 

@@ -8,7 +8,8 @@ namespace engine {
 
 int AnimatorLayer::FindState(std::string_view stateName) const {
     for (size_t i = 0; i < states.size(); ++i) {
-        if (states[i].name == stateName) return static_cast<int>(i);
+        if (states[i].name == stateName)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -18,7 +19,8 @@ std::vector<std::shared_ptr<AnimationClip>> RuntimeAnimatorController::Animation
     for (const auto& layer : Definition().Layers()) {
         for (const auto& state : layer.states) {
             auto clip = ClipOf(state);
-            if (clip && std::find(out.begin(), out.end(), clip) == out.end()) out.push_back(std::move(clip));
+            if (clip && std::find(out.begin(), out.end(), clip) == out.end())
+                out.push_back(std::move(clip));
         }
     }
     return out;
@@ -26,14 +28,16 @@ std::vector<std::shared_ptr<AnimationClip>> RuntimeAnimatorController::Animation
 
 std::shared_ptr<AnimationClip> RuntimeAnimatorController::FindClip(std::string_view name) const {
     for (auto& clip : AnimationClips()) {
-        if (clip->Name() == name) return clip;
+        if (clip->Name() == name)
+            return clip;
     }
     return nullptr;
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {
     for (size_t i = 0; i < parameters_.size(); ++i) {
-        if (parameters_[i].name == name) return static_cast<int>(i);
+        if (parameters_[i].name == name)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -59,7 +63,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromRecord(const Animato
     std::vector<std::shared_ptr<AnimationClip>> clips;
     auto findClip = [&clips](std::string_view name) -> std::shared_ptr<AnimationClip> {
         for (auto& clip : clips) {
-            if (clip->Name() == name) return clip;
+            if (clip->Name() == name)
+                return clip;
         }
         return nullptr;
     };
@@ -71,7 +76,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromRecord(const Animato
         clips.push_back(AnimationClip::FromRecord(clip));
     }
 
-    auto convert = [&](const AnimatorLayer& layer, const AnimatorTransitionRecord& t, AnimatorTransition& out) {
+    auto convert = [&](const AnimatorLayer& layer, const AnimatorTransitionRecord& t,
+                       AnimatorTransition& out) {
         out.to = layer.FindState(t.to);
         if (out.to < 0) {
             Warn(record.name, "a transition leads to the unknown state '" + t.to + "' and is left out");
@@ -82,8 +88,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromRecord(const Animato
         for (const auto& cond : t.conditions) {
             const int p = c->FindParameter(cond.parameter);
             if (p < 0) {
-                Warn(record.name, "a transition to '" + t.to + "' reads the unknown parameter '" + cond.parameter +
-                                      "' and is left out");
+                Warn(record.name, "a transition to '" + t.to + "' reads the unknown parameter '" +
+                                      cond.parameter + "' and is left out");
                 return false;
             }
             out.conditions.push_back({p, cond.mode, cond.threshold});
@@ -115,20 +121,25 @@ std::shared_ptr<AnimatorController> AnimatorController::FromRecord(const Animato
         size_t si = 0;
         for (const auto& sr : lr.states) {
             const int index = layer.FindState(sr.name);
-            if (index < 0 || static_cast<size_t>(index) != si) continue;
+            if (index < 0 || static_cast<size_t>(index) != si)
+                continue;
             ++si;
             for (const auto& tr : sr.transitions) {
                 AnimatorTransition t;
-                if (convert(layer, tr, t)) layer.states[index].transitions.push_back(std::move(t));
+                if (convert(layer, tr, t))
+                    layer.states[index].transitions.push_back(std::move(t));
             }
         }
         for (const auto& tr : lr.anyState) {
             AnimatorTransition t;
-            if (convert(layer, tr, t)) layer.anyState.push_back(std::move(t));
+            if (convert(layer, tr, t))
+                layer.anyState.push_back(std::move(t));
         }
-        layer.defaultState = lr.defaultState.empty() ? (layer.states.empty() ? -1 : 0) : layer.FindState(lr.defaultState);
+        layer.defaultState =
+            lr.defaultState.empty() ? (layer.states.empty() ? -1 : 0) : layer.FindState(lr.defaultState);
         if (!lr.defaultState.empty() && layer.defaultState < 0) {
-            Warn(record.name, "the default state '" + lr.defaultState + "' is unknown; the first state is used");
+            Warn(record.name,
+                 "the default state '" + lr.defaultState + "' is unknown; the first state is used");
             layer.defaultState = layer.states.empty() ? -1 : 0;
         }
         c->layers_.push_back(std::move(layer));
@@ -136,7 +147,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromRecord(const Animato
     return c;
 }
 
-AnimatorOverrideController::AnimatorOverrideController(std::shared_ptr<const RuntimeAnimatorController> over) {
+AnimatorOverrideController::AnimatorOverrideController(
+    std::shared_ptr<const RuntimeAnimatorController> over) {
     if (auto* o = dynamic_cast<const AnimatorOverrideController*>(over.get())) {
         base_ = o->base_;
         overrides_ = o->overrides_;
@@ -151,7 +163,8 @@ AnimatorOverrideController::AnimatorOverrideController(std::shared_ptr<const Run
 std::shared_ptr<AnimationClip> AnimatorOverrideController::ClipOf(const AnimatorState& state) const {
     if (state.clip) {
         for (const auto& [name, clip] : overrides_) {
-            if (name == state.clip->Name()) return clip;
+            if (name == state.clip->Name())
+                return clip;
         }
     }
     return state.clip;
@@ -164,14 +177,16 @@ bool AnimatorOverrideController::SetClip(std::string_view originalName, std::sha
         return false;
     }
     std::erase_if(overrides_, [&](const auto& o) { return o.first == originalName; });
-    if (clip) overrides_.emplace_back(std::string(originalName), std::move(clip));
+    if (clip)
+        overrides_.emplace_back(std::string(originalName), std::move(clip));
     Touch();
     return true;
 }
 
 std::shared_ptr<AnimationClip> AnimatorOverrideController::GetClip(std::string_view originalName) const {
     for (const auto& [name, clip] : overrides_) {
-        if (name == originalName) return clip;
+        if (name == originalName)
+            return clip;
     }
     return nullptr;
 }

@@ -12,11 +12,13 @@ std::shared_ptr<AudioMixer> AudioMixer::FromRecord(const AudioMixerRecord& recor
     mixer->name_ = record.name;
     std::weak_ptr<const AudioMixer> self = mixer;
     auto addGroup = [&](const std::string& name) {
-        if (name.empty() || mixer->FindGroup(name)) return;
+        if (name.empty() || mixer->FindGroup(name))
+            return;
         mixer->groups_.push_back(std::make_shared<AudioMixerGroup>(name, self));
     };
     addGroup("Master");
-    for (const auto& g : record.groups) addGroup(g);
+    for (const auto& g : record.groups)
+        addGroup(g);
     for (const auto& p : record.parameters) {
         if (p.name.empty() || mixer->HasParameter(p.name)) {
             Console::LogWarning("Mixer '" + record.name + "': the parameter '" + p.name +
@@ -30,7 +32,8 @@ std::shared_ptr<AudioMixer> AudioMixer::FromRecord(const AudioMixerRecord& recor
 
 std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(std::string_view name) const {
     for (const auto& g : groups_) {
-        if (g->Name() == name) return g;
+        if (g->Name() == name)
+            return g;
     }
     return nullptr;
 }
@@ -38,18 +41,21 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(std::string_view name) co
 std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std::string_view prefix) const {
     std::vector<std::shared_ptr<AudioMixerGroup>> out;
     for (const auto& g : groups_) {
-        if (std::string_view(g->Name()).starts_with(prefix)) out.push_back(g);
+        if (std::string_view(g->Name()).starts_with(prefix))
+            out.push_back(g);
     }
     return out;
 }
 
 bool AudioMixer::HasParameter(std::string_view parameter) const {
-    return std::any_of(parameters_.begin(), parameters_.end(), [&](const Parameter& p) { return p.name == parameter; });
+    return std::any_of(parameters_.begin(), parameters_.end(),
+                       [&](const Parameter& p) { return p.name == parameter; });
 }
 
 bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
     if (!std::isfinite(decibels)) {
-        Console::LogWarning("Mixer '" + name_ + "': " + std::string(parameter) + " cannot be set to a value that is not a number");
+        Console::LogWarning("Mixer '" + name_ + "': " + std::string(parameter) +
+                            " cannot be set to a value that is not a number");
         return false;
     }
     for (auto& p : parameters_) {
@@ -73,12 +79,14 @@ bool AudioMixer::GetFloat(std::string_view parameter, float& decibels) const {
 }
 
 float AudioMixer::VolumeToDecibels(float volume) {
-    if (!(volume > 0.0001f)) return kSilentDecibels;
+    if (!(volume > 0.0001f))
+        return kSilentDecibels;
     return 20.0f * std::log10(volume);
 }
 
 float AudioMixer::DecibelsToVolume(float decibels) {
-    if (decibels <= kSilentDecibels) return 0;
+    if (decibels <= kSilentDecibels)
+        return 0;
     return std::pow(10.0f, decibels / 20.0f);
 }
 

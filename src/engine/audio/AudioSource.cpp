@@ -9,7 +9,8 @@ namespace engine {
 
 void AudioSource::Play() {
     if (!IsActiveAndEnabled()) {
-        Console::LogWarning("AudioSource on '" + GetGameObject().Name() + "' cannot play while it is disabled");
+        Console::LogWarning("AudioSource on '" + GetGameObject().Name() +
+                            "' cannot play while it is disabled");
         return;
     }
     if (!clip_) {
@@ -20,19 +21,23 @@ void AudioSource::Play() {
     startedAt_ = GetEngine().GetTime().UnscaledTime();
 }
 
-void AudioSource::Stop() { playing_ = false; }
+void AudioSource::Stop() {
+    playing_ = false;
+}
 
 double AudioSource::Elapsed() const {
     return (GetEngine().GetTime().UnscaledTime() - startedAt_) * std::abs(static_cast<double>(pitch_));
 }
 
 bool AudioSource::IsPlaying() const {
-    if (!playing_ || !clip_) return false;
+    if (!playing_ || !clip_)
+        return false;
     return loop_ || Elapsed() < clip_->Length();
 }
 
 float AudioSource::Time() const {
-    if (!IsPlaying()) return 0;
+    if (!IsPlaying())
+        return 0;
     const double length = clip_->Length();
     const double t = Elapsed();
     return static_cast<float>(loop_ && length > 0 ? std::fmod(t, length) : t);
@@ -47,9 +52,11 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float /*vo
 }
 
 void AudioSource::OnEnable() {
-    if (awoken_) return;
+    if (awoken_)
+        return;
     awoken_ = true;
-    if (playOnAwake_ && clip_) Play();
+    if (playOnAwake_ && clip_)
+        Play();
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-AudioSystem& AudioSystem::Of(Engine& engine) { return engine.Facility<AudioSystem>(); }
+AudioSystem& AudioSystem::Of(Engine& engine) {
+    return engine.Facility<AudioSystem>();
+}
 
 }  // namespace engine

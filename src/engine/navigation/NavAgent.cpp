@@ -11,15 +11,22 @@
 namespace engine {
 
 namespace {
-float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+float Flat(Vector3 a, Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 }  // namespace
 
-Vector3 NavAgent::Position() const { return GetTransform().Position(); }
+Vector3 NavAgent::Position() const {
+    return GetTransform().Position();
+}
 
 bool NavAgent::SetDestination(Vector3 destination) {
     if (!Finite(destination)) {
-        Console::LogWarning("NavAgent '" + GetGameObject().Name() + "': the destination is not a finite point");
+        Console::LogWarning("NavAgent '" + GetGameObject().Name() +
+                            "': the destination is not a finite point");
         ResetPath();
         return false;
     }
@@ -27,7 +34,8 @@ bool NavAgent::SetDestination(Vector3 destination) {
     const Vector3 from = Position();
     WalkGraph* graph = graph_.Get();
     if (!graph) {
-        if (auto* nav = GetEngine().FindFacility<NavigationSystem>()) graph = nav->GraphFor(GetGameObject());
+        if (auto* nav = GetEngine().FindFacility<NavigationSystem>())
+            graph = nav->GraphFor(GetGameObject());
     }
     corners_.clear();
     if (graph) {
@@ -38,18 +46,22 @@ bool NavAgent::SetDestination(Vector3 destination) {
     }
     next_ = 0;
     tail_.assign(corners_.size(), 0);
-    for (size_t i = corners_.size(); i-- > 1;) tail_[i - 1] = tail_[i] + Flat(corners_[i - 1], corners_[i]);
-    if (!hasPath_) corners_.clear();
+    for (size_t i = corners_.size(); i-- > 1;)
+        tail_[i - 1] = tail_[i] + Flat(corners_[i - 1], corners_[i]);
+    if (!hasPath_)
+        corners_.clear();
     return hasPath_;
 }
 
 float NavAgent::RemainingDistance() const {
-    if (!hasPath_ || corners_.empty()) return std::numeric_limits<float>::infinity();
+    if (!hasPath_ || corners_.empty())
+        return std::numeric_limits<float>::infinity();
     return Flat(Position(), corners_[next_]) + tail_[next_];
 }
 
 Vector3 NavAgent::SteeringTarget() const {
-    if (!hasPath_ || corners_.empty()) return Position();
+    if (!hasPath_ || corners_.empty())
+        return Position();
     return corners_[next_];
 }
 
@@ -68,7 +80,8 @@ void NavAgent::Warp(Vector3 position) {
 
 void NavAgent::Walk(float dt) {
     velocity_ = {};
-    if (!hasPath_ || isStopped_ || dt <= 0 || speed_ <= 0 || corners_.empty()) return;
+    if (!hasPath_ || isStopped_ || dt <= 0 || speed_ <= 0 || corners_.empty())
+        return;
     Transform& t = GetTransform();
     const Vector3 start = t.Position();
     Vector3 p = start;
@@ -79,7 +92,8 @@ void NavAgent::Walk(float dt) {
         if (d <= budget) {
             p = c;
             budget -= d;
-            if (next_ + 1 >= corners_.size()) break;
+            if (next_ + 1 >= corners_.size())
+                break;
             ++next_;
         } else {
             p = p + (c - p) * (budget / d);
@@ -92,11 +106,14 @@ void NavAgent::Walk(float dt) {
     }
 }
 
-void NavAgent::OnEnable() { NavigationSystem::Of(GetEngine()).Register(*this); }
+void NavAgent::OnEnable() {
+    NavigationSystem::Of(GetEngine()).Register(*this);
+}
 
 void NavAgent::OnDisable() {
     velocity_ = {};
-    if (auto* nav = GetEngine().FindFacility<NavigationSystem>()) nav->Unregister(*this);
+    if (auto* nav = GetEngine().FindFacility<NavigationSystem>())
+        nav->Unregister(*this);
 }
 
 }  // namespace engine

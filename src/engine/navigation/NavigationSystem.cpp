@@ -11,13 +11,16 @@ NavigationSystem::NavigationSystem(Engine& engine) : engine_(engine) {
     });
 }
 
-NavigationSystem& NavigationSystem::Of(Engine& engine) { return engine.Facility<NavigationSystem>(); }
+NavigationSystem& NavigationSystem::Of(Engine& engine) {
+    return engine.Facility<NavigationSystem>();
+}
 
 WalkGraph* NavigationSystem::GraphFor(const GameObject& object) {
     const Scene* scene = &object.GetScene();
     WalkGraph* found = nullptr;
     graphs_.ForEach([&](WalkGraph& g) {
-        if (!found && &g.GetGameObject().GetScene() == scene) found = &g;
+        if (!found && &g.GetGameObject().GetScene() == scene)
+            found = &g;
     });
     return found;
 }

@@ -21,11 +21,13 @@ public:
     size_t AgentCount() const { return agents_.Size(); }
 
     void Register(NavAgent& a) {
-        if (!agents_.Contains(a)) agents_.Add(a);
+        if (!agents_.Contains(a))
+            agents_.Add(a);
     }
     void Unregister(NavAgent& a) { agents_.Remove(a); }
     void Register(WalkGraph& g) {
-        if (!graphs_.Contains(g)) graphs_.Add(g);
+        if (!graphs_.Contains(g))
+            graphs_.Add(g);
     }
     void Unregister(WalkGraph& g) { graphs_.Remove(g); }
 

@@ -15,16 +15,25 @@ uint64_t nextColliderSerial = 1;
 
 Collider::Collider() : serial_(nextColliderSerial++) {}
 
-int Collider::Layer() const { return GetGameObject().Layer(); }
+int Collider::Layer() const {
+    return GetGameObject().Layer();
+}
 
-const std::string& Collider::LayerName() const { return GetEngine().GetLayers().LayerToName(Layer()); }
+const std::string& Collider::LayerName() const {
+    return GetEngine().GetLayers().LayerToName(Layer());
+}
 
-Rigidbody* Collider::AttachedRigidbody() const { return GetGameObject().GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::AttachedRigidbody() const {
+    return GetGameObject().GetComponentInParent<Rigidbody>();
+}
 
-void Collider::OnEnable() { PhysicsWorld::Of(GetEngine()).Register(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Of(GetEngine()).Register(*this);
+}
 
 void Collider::OnDisable() {
-    if (PhysicsWorld* world = GetEngine().FindFacility<PhysicsWorld>()) world->Unregister(*this);
+    if (PhysicsWorld* world = GetEngine().FindFacility<PhysicsWorld>())
+        world->Unregister(*this);
 }
 
 WorldShape SphereCollider::Shape() const {

@@ -12,10 +12,13 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     step_ = engine.OnPhase(FramePhase::Physics, [this] { Step(engine_.GetTime().FixedDeltaTime()); });
 }
 
-PhysicsWorld& PhysicsWorld::Of(Engine& engine) { return engine.Facility<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
+    return engine.Facility<PhysicsWorld>();
+}
 
 void PhysicsWorld::Register(Collider& c) {
-    if (!colliders_.Contains(c)) colliders_.Add(c);
+    if (!colliders_.Contains(c))
+        colliders_.Add(c);
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -25,10 +28,13 @@ void PhysicsWorld::Unregister(Collider& c) {
 }
 
 void PhysicsWorld::Register(Rigidbody& b) {
-    if (!bodies_.Contains(b)) bodies_.Add(b);
+    if (!bodies_.Contains(b))
+        bodies_.Add(b);
 }
 
-void PhysicsWorld::Unregister(Rigidbody& b) { bodies_.Remove(b); }
+void PhysicsWorld::Unregister(Rigidbody& b) {
+    bodies_.Remove(b);
+}
 
 // ---- the step --------------------------------------------------------------------------------
 
@@ -54,7 +60,8 @@ void PhysicsWorld::FindContacts() {
     });
     // Sweep along x: only boxes whose x ranges meet are compared.
     order_.resize(entries_.size());
-    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    for (uint32_t i = 0; i < order_.size(); ++i)
+        order_[i] = i;
     std::sort(order_.begin(), order_.end(), [this](uint32_t x, uint32_t y) {
         return entries_[x].bounds.center.x - entries_[x].bounds.extents.x <
                entries_[y].bounds.center.x - entries_[y].bounds.extents.x;
@@ -65,18 +72,25 @@ void PhysicsWorld::FindContacts() {
         const float maxX = a.bounds.center.x + a.bounds.extents.x;
         for (size_t j = i + 1; j < order_.size(); ++j) {
             Entry& b = entries_[order_[j]];
-            if (b.bounds.center.x - b.bounds.extents.x > maxX) break;
-            if (!a.trigger && !b.trigger) continue;
-            if (!a.bounds.Intersects(b.bounds)) continue;
-            if (&a.collider->GetGameObject() == &b.collider->GetGameObject()) continue;
-            if (!shapes::Overlap(a.shape, b.shape)) continue;
+            if (b.bounds.center.x - b.bounds.extents.x > maxX)
+                break;
+            if (!a.trigger && !b.trigger)
+                continue;
+            if (!a.bounds.Intersects(b.bounds))
+                continue;
+            if (&a.collider->GetGameObject() == &b.collider->GetGameObject())
+                continue;
+            if (!shapes::Overlap(a.shape, b.shape))
+                continue;
             // Parts of one body do not touch each other.
             Rigidbody* bodyA = BodyOf(a);
-            if (bodyA && bodyA == BodyOf(b)) continue;
+            if (bodyA && bodyA == BodyOf(b))
+                continue;
             const bool aFirst = a.serial < b.serial;
             const Entry& lo = aFirst ? a : b;
             const Entry& hi = aFirst ? b : a;
-            found_.push_back({lo.serial, hi.serial, Handle<Collider>(lo.collider), Handle<Collider>(hi.collider)});
+            found_.push_back(
+                {lo.serial, hi.serial, Handle<Collider>(lo.collider), Handle<Collider>(hi.collider)});
         }
     }
     std::sort(found_.begin(), found_.end());
@@ -107,12 +121,15 @@ void PhysicsWorld::Dispatch() {
     for (const Pending& p : events) {
         Collider* a = p.a.Get();
         Collider* b = p.b.Get();
-        if (!a || !b || !a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) continue;
+        if (!a || !b || !a->IsActiveAndEnabled() || !b->IsActiveAndEnabled())
+            continue;
         Send(p.phase, *a, *b);
-        if (a->IsActiveAndEnabled() && b->IsActiveAndEnabled()) Send(p.phase, *b, *a);
+        if (a->IsActiveAndEnabled() && b->IsActiveAndEnabled())
+            Send(p.phase, *b, *a);
     }
     events.clear();
-    if (pending_.empty()) pending_.swap(events);
+    if (pending_.empty())
+        pending_.swap(events);
 }
 
 void PhysicsWorld::Send(Phase phase, Collider& self, Collider& other) {
@@ -129,12 +146,19 @@ void PhysicsWorld::SendTo(Phase phase, GameObject& receiver, Collider& other) {
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
         // Nothing hears of a trigger before its start.
-        if (!c->Started() || !c->IsActiveAndEnabled()) continue;
+        if (!c->Started() || !c->IsActiveAndEnabled())
+            continue;
         Guarded([&] {
             switch (phase) {
-                case Phase::Enter: c->OnTriggerEnter(other); break;
-                case Phase::Stay: c->OnTriggerStay(other); break;
-                case Phase::Exit: c->OnTriggerExit(other); break;
+                case Phase::Enter:
+                    c->OnTriggerEnter(other);
+                    break;
+                case Phase::Stay:
+                    c->OnTriggerStay(other);
+                    break;
+                case Phase::Exit:
+                    c->OnTriggerExit(other);
+                    break;
             }
         });
     }
@@ -143,16 +167,20 @@ void PhysicsWorld::SendTo(Phase phase, GameObject& receiver, Collider& other) {
 // ---- queries ---------------------------------------------------------------------------------
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask) const {
-    if (!(maxDistance >= 0) || ray.direction.SqrMagnitude() < 0.5f) return std::nullopt;
+    if (!(maxDistance >= 0) || ray.direction.SqrMagnitude() < 0.5f)
+        return std::nullopt;
     std::optional<RaycastHit> best;
     uint64_t bestSerial = 0;
     colliders_.ForEach([&](Collider& c) {
-        if ((layerMask & (1u << (c.Layer() & 31))) == 0) return;
+        if ((layerMask & (1u << (c.Layer() & 31))) == 0)
+            return;
         const float limit = best ? best->distance : maxDistance;
         auto hit = shapes::Raycast(c.Shape(), ray, limit);
-        if (!hit) return;
+        if (!hit)
+            return;
         // Equal distances go to the older collider, so the answer does not depend on join order.
-        if (best && (hit->distance == best->distance && c.Serial() > bestSerial)) return;
+        if (best && (hit->distance == best->distance && c.Serial() > bestSerial))
+            return;
         best = RaycastHit{Handle<Collider>(c), ray.GetPoint(hit->distance), hit->normal, hit->distance};
         bestSerial = c.Serial();
     });
@@ -161,15 +189,19 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
 
 size_t PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Handle<Collider>> results,
                                    uint32_t layerMask) const {
-    if (results.empty() || !(radius >= 0)) return 0;
+    if (results.empty() || !(radius >= 0))
+        return 0;
     std::vector<std::pair<uint64_t, Collider*>> found;
     colliders_.ForEach([&](Collider& c) {
-        if ((layerMask & (1u << (c.Layer() & 31))) == 0) return;
-        if (shapes::OverlapSphere(c.Shape(), center, radius)) found.emplace_back(c.Serial(), &c);
+        if ((layerMask & (1u << (c.Layer() & 31))) == 0)
+            return;
+        if (shapes::OverlapSphere(c.Shape(), center, radius))
+            found.emplace_back(c.Serial(), &c);
     });
     const size_t n = std::min(results.size(), found.size());
     std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(n), found.end());
-    for (size_t i = 0; i < n; ++i) results[i] = Handle<Collider>(found[i].second);
+    for (size_t i = 0; i < n; ++i)
+        results[i] = Handle<Collider>(found[i].second);
     return n;
 }
 

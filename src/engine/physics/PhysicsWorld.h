@@ -38,7 +38,8 @@ public:
 
     // The nearest collider the ray enters within maxDistance, triggers included. A ray that starts
     // inside a collider does not hit that one.
-    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
+    std::optional<RaycastHit> Raycast(const Ray& ray,
+                                      float maxDistance = std::numeric_limits<float>::infinity(),
                                       uint32_t layerMask = kDefaultRaycastLayers) const;
     // Colliders touching the sphere, in creation order, at most results.size() of them; returns how
     // many were written.

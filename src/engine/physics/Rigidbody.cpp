@@ -31,30 +31,44 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
         Console::LogWarning("Rigidbody.AddForce ignores a force that is not a finite number");
         return;
     }
-    if (isKinematic_) return;
+    if (isKinematic_)
+        return;
     switch (mode) {
-        case ForceMode::Force: pendingAcceleration_ += force / mass_; break;
-        case ForceMode::Acceleration: pendingAcceleration_ += force; break;
-        case ForceMode::Impulse: velocity_ += force / mass_; break;
-        case ForceMode::VelocityChange: velocity_ += force; break;
+        case ForceMode::Force:
+            pendingAcceleration_ += force / mass_;
+            break;
+        case ForceMode::Acceleration:
+            pendingAcceleration_ += force;
+            break;
+        case ForceMode::Impulse:
+            velocity_ += force / mass_;
+            break;
+        case ForceMode::VelocityChange:
+            velocity_ += force;
+            break;
     }
 }
 
 void Rigidbody::Integrate(float dt) {
-    if (isKinematic_) return;
+    if (isKinematic_)
+        return;
     velocity_ += pendingAcceleration_ * dt;
     pendingAcceleration_ = {};
-    if (drag_ > 0) velocity_ = velocity_ * std::max(0.0f, 1.0f - drag_ * dt);
+    if (drag_ > 0)
+        velocity_ = velocity_ * std::max(0.0f, 1.0f - drag_ * dt);
     if (velocity_.SqrMagnitude() > 0) {
         Transform& t = GetTransform();
         t.SetPosition(t.Position() + velocity_ * dt);
     }
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Of(GetEngine()).Register(*this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Of(GetEngine()).Register(*this);
+}
 
 void Rigidbody::OnDisable() {
-    if (PhysicsWorld* world = GetEngine().FindFacility<PhysicsWorld>()) world->Unregister(*this);
+    if (PhysicsWorld* world = GetEngine().FindFacility<PhysicsWorld>())
+        world->Unregister(*this);
 }
 
 }  // namespace engine

@@ -13,8 +13,8 @@ struct WorldShape {
     enum class Kind { Sphere, Box };
     Kind kind = Kind::Sphere;
     Vector3 center;
-    float radius = 0;          // sphere
-    Vector3 halfExtents;       // box, along its own axes
+    float radius = 0;     // sphere
+    Vector3 halfExtents;  // box, along its own axes
     Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
 
     static WorldShape Sphere(Vector3 center, float radius);

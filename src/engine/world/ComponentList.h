@@ -26,7 +26,8 @@ public:
     }
     bool Contains(const T& c) const {
         for (const auto& h : items_) {
-            if (h.Id() == c.Id()) return true;
+            if (h.Id() == c.Id())
+                return true;
         }
         return false;
     }
@@ -36,7 +37,8 @@ public:
     void ForEach(F&& f) {
         ++depth_;
         for (size_t i = 0; i < items_.size(); ++i) {
-            if (T* t = items_[i].Get()) f(*t);
+            if (T* t = items_[i].Get())
+                f(*t);
         }
         --depth_;
         Compact();
@@ -46,7 +48,8 @@ public:
 
 private:
     void Compact() {
-        if (depth_ > 0 || holes_ == 0) return;
+        if (depth_ > 0 || holes_ == 0)
+            return;
         std::erase_if(items_, [](const Handle<T>& h) { return h.Id() == ObjectId{}; });
         holes_ = 0;
     }

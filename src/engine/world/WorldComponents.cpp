@@ -23,12 +23,14 @@ namespace {
 template <typename T, typename C, typename Set>
 void Field(FieldReader& f, std::string_view name, C& c, Set set) {
     T value{};
-    if (f.Read(name, value)) (c.*set)(value);
+    if (f.Read(name, value))
+        (c.*set)(value);
 }
 
 void ReadEnabled(Component& c, FieldReader& f) {
     bool enabled = true;
-    if (f.Read("enabled", enabled)) c.SetEnabled(enabled);
+    if (f.Read("enabled", enabled))
+        c.SetEnabled(enabled);
 }
 
 void ReadCollider(Collider& c, FieldReader& f) {
@@ -42,9 +44,11 @@ void ReadCollider(Collider& c, FieldReader& f) {
 std::shared_ptr<AnimatorController> SharedController(const Json& j, FieldReader& f) {
     static std::map<std::string, std::weak_ptr<AnimatorController>> cache;
     const std::string key = j.dump();
-    if (auto found = cache[key].lock()) return found;
+    if (auto found = cache[key].lock())
+        return found;
     AnimatorControllerRecord record;
-    if (!f.Read("controller", record)) return nullptr;
+    if (!f.Read("controller", record))
+        return nullptr;
     auto controller = AnimatorController::FromRecord(record);
     cache[key] = controller;
     std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
@@ -74,7 +78,8 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
         Field<float>(f, "speed", c, &NavAgent::SetSpeed);
         Field<float>(f, "stoppingDistance", c, &NavAgent::SetStoppingDistance);
         Handle<WalkGraph> graph;
-        if (f.ReadComponent("graph", graph)) c.SetGraph(graph);
+        if (f.ReadComponent("graph", graph))
+            c.SetGraph(graph);
     });
     registry.Register<WalkGraph>("WalkGraph", [](WalkGraph& c, FieldReader& f) {
         ReadEnabled(c, f);
@@ -82,7 +87,8 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
         std::vector<std::array<int, 2>> edges = c.Edges();
         const bool n = f.Read("nodes", nodes);
         const bool e = f.Read("edges", edges);
-        if (n || e) c.Set(std::move(nodes), std::move(edges));
+        if (n || e)
+            c.Set(std::move(nodes), std::move(edges));
         Field<float>(f, "reach", c, &WalkGraph::SetReach);
     });
     registry.Register<Animator>("Animator", [](Animator& c, FieldReader& f) {
@@ -91,7 +97,8 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
         Field<bool>(f, "unscaledTime", c, &Animator::SetUnscaledTime);
         Json controller;
         if (f.Has("controller") && f.Read("controller", controller)) {
-            if (auto shared = SharedController(controller, f)) c.SetController(shared);
+            if (auto shared = SharedController(controller, f))
+                c.SetController(shared);
         }
     });
     registry.Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& c, FieldReader& f) {
@@ -115,7 +122,8 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Register<AudioSource>("AudioSource", [](AudioSource& c, FieldReader& f) {
         ReadEnabled(c, f);
         AudioClipRecord clip;
-        if (f.Read("clip", clip)) c.SetClip(AudioClip::FromRecord(clip));
+        if (f.Read("clip", clip))
+            c.SetClip(AudioClip::FromRecord(clip));
         Field<float>(f, "volume", c, &AudioSource::SetVolume);
         Field<float>(f, "pitch", c, &AudioSource::SetPitch);
         Field<bool>(f, "loop", c, &AudioSource::SetLoop);
