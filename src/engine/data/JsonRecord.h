@@ -373,10 +373,17 @@ struct JsonCodec<E> {
                     out = *v;
                     return true;
                 }
-                return ctx.Fail("\"" + j.get<std::string>() + "\" is not a member of " +
-                                std::string(EnumTypeName<E>()));
+                // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on "x" + string.
+                std::string message = "\"";
+                message += j.get_ref<const std::string&>();
+                message += "\" is not a member of ";
+                message += EnumTypeName<E>();
+                return ctx.Fail(std::move(message));
             }
-            return ctx.WrongType(j, "a " + std::string(EnumTypeName<E>()) + " number");
+            std::string expected = "a ";
+            expected += EnumTypeName<E>();
+            expected += " number";
+            return ctx.WrongType(j, expected);
         } else {
             return ctx.WrongType(j, "an enumeration number");
         }

@@ -1,12 +1,12 @@
 #include "engine/resources/ComponentRegistry.h"
-
 #include "engine/ui/UiComponents.h"
+#include "engine/world/WorldComponents.h"
 
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
-    (void)registry;  // each facility adds its registration call here
     RegisterUiComponents(registry);
+    RegisterWorldComponents(registry);
 }
 
 }  // namespace engine

@@ -37,6 +37,7 @@ Engine::~Engine() {
     }
     for (Scene* s : order) UnloadNow(*s);
     UnloadNow(*keptScene_);
+    while (!facilities_.empty()) facilities_.pop_back();
 }
 
 Scene& Engine::CreateScene(std::string name, bool loaded) {
@@ -401,6 +402,7 @@ void Engine::Step(double realDeltaSeconds) {
     // 5. updates
     scheduler_.Run(ComponentScheduler::kUpdate);
     RunPhase(FramePhase::Tick);
+    RunPhase(FramePhase::Navigation);
     // 6. delayed calls and routines
     RunDelayed();
     RunPhase(FramePhase::Routines);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Console.h"
@@ -144,6 +145,24 @@ public:
         SendFocus(true);
     }
 
+    // Per-engine facilities (physics, navigation, animation, audio): made with the engine as their
+    // argument on first use, freed with the engine after every object is gone, newest first.
+    template <typename T>
+    T& Facility() {
+        if (T* found = FindFacility<T>()) return *found;
+        auto owned = std::make_shared<T>(*this);
+        T& ref = *owned;
+        facilities_.push_back({std::type_index(typeid(T)), std::move(owned)});
+        return ref;
+    }
+    template <typename T>
+    T* FindFacility() const {
+        for (const auto& f : facilities_) {
+            if (f.type == std::type_index(typeid(T))) return static_cast<T*>(f.instance.get());
+        }
+        return nullptr;
+    }
+
     // Facilities and the container hook into the frame here, in subscription order.
     [[nodiscard]] Subscription OnPhase(FramePhase phase, std::function<void()> action) {
         return phases_[static_cast<size_t>(phase)].Subscribe([a = std::move(action)] { Guarded(a); });
@@ -227,6 +246,11 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<Input> input_;
+    struct FacilityEntry {
+        std::type_index type;
+        std::shared_ptr<void> instance;
+    };
+    std::vector<FacilityEntry> facilities_;
 
     // Last, so routines and task frames go before the rest of the engine.
     std::unique_ptr<TaskScheduler> tasks_;

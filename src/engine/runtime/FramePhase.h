@@ -9,6 +9,7 @@ enum class FramePhase {
     Physics,          // the physics step of each fixed step
     Input,            // touches, keys and UI pointer dispatch
     Tick,             // after component updates: the container's tickables
+    Navigation,       // navigation agents walk, after the tickables gave them their destinations
     Routines,         // routines waiting for the next frame or for seconds
     Tweens,
     Animation,        // animators and particles

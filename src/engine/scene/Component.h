@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Collider;
 class Engine;
 class GameObject;
 class Resolver;
@@ -60,6 +61,10 @@ protected:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // Between this object's collider and another, when at least one of them is a trigger.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
 
     // The transform is part of its object: it can be neither disabled nor destroyed alone.
     virtual bool IsTransform() const { return false; }
@@ -68,6 +73,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class ComponentScheduler;
+    friend class PhysicsWorld;
 
     static constexpr uint8_t kSkipUpdate = 1, kSkipFixedUpdate = 2, kSkipLateUpdate = 4;
 
