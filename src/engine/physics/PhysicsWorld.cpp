@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/camera/Camera.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -210,6 +212,11 @@ std::vector<Handle<Collider>> PhysicsWorld::OverlapSphere(Vector3 center, float 
     std::vector<Handle<Collider>> out(maxResults);
     out.resize(OverlapSphere(center, radius, out, layerMask));
     return out;
+}
+
+std::optional<RaycastHit> PhysicsWorld::RaycastFromScreen(const Camera& camera, Vector2 screenPoint,
+                                                         float maxDistance, uint32_t layerMask) const {
+    return Raycast(camera.ScreenPointToRay(screenPoint), maxDistance, layerMask);
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Camera;
+
 class Engine;
 
 struct RaycastHit {
@@ -38,6 +40,10 @@ public:
 
     // The nearest collider the ray enters within maxDistance, triggers included. A ray that starts
     // inside a collider does not hit that one.
+    // The tap ray: through a screen point (pixels) from the camera.
+    std::optional<RaycastHit> RaycastFromScreen(const Camera& camera, Vector2 screenPoint,
+                                                float maxDistance = std::numeric_limits<float>::infinity(),
+                                                uint32_t layerMask = kDefaultRaycastLayers) const;
     std::optional<RaycastHit> Raycast(const Ray& ray,
                                       float maxDistance = std::numeric_limits<float>::infinity(),
                                       uint32_t layerMask = kDefaultRaycastLayers) const;
