@@ -9,7 +9,13 @@ void RecordingOutput::LogError(const std::string& line, const std::exception_ptr
     Add("E:" + line + (error ? " <" + kit::ExceptionMessage(error) + ">" : std::string()));
 }
 
-bool RecordingOutput::Has(const std::string& line) const { return IndexOf(line) >= 0; }
+bool RecordingOutput::Has(const std::string& line, bool prefix) const {
+    if (prefix) return IndexOf(line) >= 0;
+    for (const std::string& l : Lines()) {
+        if (l == line) return true;
+    }
+    return false;
+}
 
 int RecordingOutput::IndexOf(const std::string& prefix) const {
     const auto lines = Lines();

@@ -97,7 +97,8 @@ public:
         std::lock_guard lock(mutex_);
         return lines_;
     }
-    bool Has(const std::string& line) const;
+    // The whole line, or with `prefix` a line that starts with it.
+    bool Has(const std::string& line, bool prefix = false) const;
     // Position of the first line that starts with the prefix; -1 when none.
     int IndexOf(const std::string& prefix) const;
 

@@ -160,7 +160,7 @@ TEST_F(ZelvantoStartupTest, PostInitCheckOneSecondLater) {
     Zelvanto::Create(kit_.Deps());
     ASSERT_GT(kit_.StepUntilInitialized(), 0);
     kit_.Step(59);
-    EXPECT_FALSE(kit_.output->Has("E:[Zelvanto] Remote config is not set"));
+    EXPECT_FALSE(kit_.output->Has("E:[Zelvanto] Remote config is not set", true));
     kit_.Step(2);
     EXPECT_TRUE(kit_.output->Has("E:[Zelvanto] Remote config is not set <PendravikRemoteConfig version is empty>"));
 }

@@ -320,9 +320,14 @@ engine::Routine Zelvanto::InitializeRoutine() {
     // 4. Exception tracker.
     RunStep("exception tracker", [&] {
         auto& tracker = GetGameObject().AddComponent<ZelvantoExceptionTracker>();
-        std::string appId = Settings().config.app.name;
         tracker.Setup([] { return Zelvanto::Initialized(); },
-                      [appId, &platform, &deps, logger = s.logger]() -> std::unique_ptr<IExceptionHandler> {
+                      [&platform, &deps, logger = s.logger]() -> std::unique_ptr<IExceptionHandler> {
+                          // Missing settings are the data step's failure to report; reports go without an app id.
+                          std::string appId;
+                          try {
+                              appId = Settings().config.app.name;
+                          } catch (...) {
+                          }
                           return std::make_unique<FirebaseExceptionHandler>(
                               FirebaseReportBuilder(appId, platform), FirebaseExceptionProcessor(deps.functions, *logger));
                       });
