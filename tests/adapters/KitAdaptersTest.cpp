@@ -47,15 +47,18 @@ TEST(LocalJavaSideTest, PerformanceClassFromCoresAndMemory) {
 
 TEST(LocalJavaSideTest, AnswersTheKitsHelpersAndNothingElse) {
     LocalJavaSide java;
-    const int64_t process = java.CallStaticLong(LocalJavaSide::kTimeUtils, "getMillisecondsSinceProcessStart");
+    const int64_t process =
+        java.CallStaticLong(LocalJavaSide::kTimeUtils, "getMillisecondsSinceProcessStart");
     EXPECT_GE(process, 0);
     java.MarkActivityCreated();
-    const int64_t activity = java.CallStaticLong(LocalJavaSide::kTimeUtils, "getMillisecondsSinceActivityCreation");
+    const int64_t activity =
+        java.CallStaticLong(LocalJavaSide::kTimeUtils, "getMillisecondsSinceActivityCreation");
     EXPECT_GE(activity, 0);
     EXPECT_LE(activity, java.CallStaticLong(LocalJavaSide::kTimeUtils, "getMillisecondsSinceProcessStart"));
     EXPECT_FALSE(java.CallStaticString(LocalJavaSide::kSystemUtils, "getDevicePerformanceClass")->empty());
     EXPECT_THROW(java.CallStaticLong("com.pendravik.Pendravik", "Init"), adapters::JavaCallError);
-    EXPECT_THROW(java.CallStaticString(LocalJavaSide::kTimeUtils, "getSystemLanguage"), adapters::JavaCallError);
+    EXPECT_THROW(java.CallStaticString(LocalJavaSide::kTimeUtils, "getSystemLanguage"),
+                 adapters::JavaCallError);
 }
 
 TEST(LocalCrashReporterTest, KeepsTheLatestRecordsWithKeysAndBreadcrumbs) {
@@ -67,7 +70,8 @@ TEST(LocalCrashReporterTest, KeepsTheLatestRecordsWithKeysAndBreadcrumbs) {
         crash.RecordException("std::runtime_error", "n" + std::to_string(i), "");
     const std::string text = files.Read(adapters::LocalCrashReporter::kDefaultFileName).text;
     size_t lines = 0;
-    for (char c : text) lines += c == '\n';
+    for (char c : text)
+        lines += c == '\n';
     EXPECT_EQ(lines, adapters::LocalCrashReporter::kMaxRecords);
     EXPECT_NE(text.find("\"message\":\"n5\""), std::string::npos);
     EXPECT_EQ(text.find("\"message\":\"n4\""), std::string::npos);
@@ -109,7 +113,8 @@ TEST(LocalBackendSdkThreaded, TheCheckAnswersOnAWorkerThread) {
     refused.CheckAndFixDependencies([&](adapters::DependencyStatus status) {
         answered = status == adapters::DependencyStatus::UnavailablePermission ? 3 : 4;
     });
-    for (int i = 0; i < 200 && answered != 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 200 && answered != 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(answered.load(), 3);
 }
 

@@ -81,7 +81,8 @@ TEST_F(DataServiceTest, ACustomConfigThatDoesNotFitIsLoggedAndReadAsNone) {
     EXPECT_EQ(data.GetCustomConfig<GameSection>(), nullptr);
     EXPECT_EQ(data.GetCustomConfig<GameSection>(), nullptr);
     int errors = 0;
-    for (const auto& l : output_->Lines()) errors += l.rfind("E:[DataService] Game config section", 0) == 0;
+    for (const auto& l : output_->Lines())
+        errors += l.rfind("E:[DataService] Game config section", 0) == 0;
     EXPECT_EQ(errors, 1);
 }
 

@@ -32,7 +32,8 @@ TEST_F(FirebaseInitTest, AUsableBackendAddsTheOutputsAndLetsReportsGo) {
     EXPECT_EQ(OutputCount(), before + 2);
     EXPECT_TRUE(kit_.output->Has("K:Platform=android"));
     EXPECT_TRUE(kit_.output->Has("K:PerformanceClass=High"));
-    EXPECT_EQ(kit_.output->IndexOf("L:[FirebaseInit] Firebase initialized @ "), static_cast<int>(kit_.output->Lines().size()) - 1);
+    EXPECT_EQ(kit_.output->IndexOf("L:[FirebaseInit] Firebase initialized @ "),
+              static_cast<int>(kit_.output->Lines().size()) - 1);
     // The crash reporter got every key set so far.
     EXPECT_EQ(kit_.crash.CustomKeys().at("Zelvanto"), "1.5.7");
     EXPECT_FALSE(kit_.backend.debugLogLevel);
@@ -62,15 +63,18 @@ TEST_F(FirebaseInitTest, AnUnusableBackendLeavesTheConsoleOnly) {
     const size_t before = OutputCount();
     kit_.backend.Answer(adapters::DependencyStatus::UnavailableMissing);
     EXPECT_EQ(OutputCount(), before);
-    EXPECT_TRUE(kit_.output->Has(
-        "E:[FirebaseInit] Could not resolve all Firebase dependencies: UnavailableMissing <Could not resolve all "
-        "Firebase dependencies: UnavailableMissing>"));
+    EXPECT_TRUE(
+        kit_.output->Has("E:[FirebaseInit] Could not resolve all Firebase dependencies: UnavailableMissing "
+                         "<Could not resolve all "
+                         "Firebase dependencies: UnavailableMissing>"));
 }
 
 class KeyRefusingCrashReporter : public adapters::ICrashReporter {
 public:
     bool IsCrashlyticsCollectionEnabled() const override { return true; }
-    void SetCustomKey(std::string_view, std::string_view) override { throw std::runtime_error("keys refused"); }
+    void SetCustomKey(std::string_view, std::string_view) override {
+        throw std::runtime_error("keys refused");
+    }
     void Log(std::string_view) override {}
     void RecordException(std::string_view, std::string_view, std::string_view) override {}
 };

@@ -20,7 +20,8 @@ TEST(KitSettingsTest, LoadsLogsTheVersionAndNeverTheTokens) {
             "applovin": {"sdkKey": "secret-key"}}}}})"),
         logger);
     EXPECT_EQ(s.config.android.googlePlay.adjustAppToken, "secret-token");
-    EXPECT_EQ(output->Lines(), (std::vector<std::string>{"L:[ZelvantoSettings] App Registry Settings [v12] loaded"}));
+    EXPECT_EQ(output->Lines(),
+              (std::vector<std::string>{"L:[ZelvantoSettings] App Registry Settings [v12] loaded"}));
     EXPECT_TRUE(s.config.app.flags.sendAdRevenue);
     EXPECT_EQ(s.config.app.android.minificationType, "minimal");
 }
@@ -28,7 +29,8 @@ TEST(KitSettingsTest, LoadsLogsTheVersionAndNeverTheTokens) {
 TEST(KitSettingsTest, AMissingOrBrokenResourceFailsWithTheSameMessage) {
     kit::LoggerService logger;
     for (const std::optional<std::string>& text :
-         {std::optional<std::string>(), std::optional<std::string>("{"), std::optional<std::string>("{\"version\": \"x\"}")}) {
+         {std::optional<std::string>(), std::optional<std::string>("{"),
+          std::optional<std::string>("{\"version\": \"x\"}")}) {
         try {
             AppRegistrySettingsResolver::Load(text, logger);
             FAIL();
@@ -44,7 +46,8 @@ TEST(KitSettingsTest, TheShippedSettingsResourceLoads) {
     engine::ContentRegistry registry;
     engine::ResourceStore store(std::filesystem::path(source) / "resources", registry);
     kit::LoggerService logger;
-    const auto settings = AppRegistrySettingsResolver::Load(AppRegistrySettingsResolver::ReadText(store), logger);
+    const auto settings =
+        AppRegistrySettingsResolver::Load(AppRegistrySettingsResolver::ReadText(store), logger);
     EXPECT_FALSE(settings.config.app.name.empty());
 }
 
@@ -60,7 +63,8 @@ TEST(RemoteGameConfigTest, AbsentSectionsKeepTheirDefaults) {
     EXPECT_EQ(c.adConfig.skipAfterAnyInterstitial, 35);
     EXPECT_EQ(c.adConfig.skipAfterAnyRewarded, 45);
     EXPECT_EQ(c.adConfig.adSlots.bannerPosition, 7);
-    EXPECT_TRUE(c.adConfig.adSlots.bannerEnabled && c.adConfig.adSlots.interEnabled && c.adConfig.adSlots.rewardEnabled);
+    EXPECT_TRUE(c.adConfig.adSlots.bannerEnabled && c.adConfig.adSlots.interEnabled &&
+                c.adConfig.adSlots.rewardEnabled);
     EXPECT_FALSE(c.adConfig.adSlots.mrecEnabled);
     EXPECT_EQ(c.adConfig.adSlots.rewardedInterstitial.ignoredNetworks, std::vector<std::string>{"Facebook"});
     EXPECT_FALSE(c.adConfig.adjustFirstLevelStartToken.has_value());
@@ -68,8 +72,10 @@ TEST(RemoteGameConfigTest, AbsentSectionsKeepTheirDefaults) {
     EXPECT_TRUE(c.cmp.enabled);
     EXPECT_FALSE(c.exceptionTracking.enabled);
 
-    ASSERT_TRUE(kit::ZelvantoUtils::FromJson(R"({"exceptionTracking": {"enabled": true}, "adConfig": {"adSlots":
-        {"mrecEnabled": true}}})", c));
+    ASSERT_TRUE(
+        kit::ZelvantoUtils::FromJson(R"({"exceptionTracking": {"enabled": true}, "adConfig": {"adSlots":
+        {"mrecEnabled": true}}})",
+                                     c));
     EXPECT_TRUE(c.exceptionTracking.enabled);
     EXPECT_EQ(c.exceptionTracking.logLevels, (std::vector<int>{0, 1, 4}));
     EXPECT_TRUE(c.adConfig.adSlots.mrecEnabled);

@@ -10,9 +10,11 @@ void RecordingOutput::LogError(const std::string& line, const std::exception_ptr
 }
 
 bool RecordingOutput::Has(const std::string& line, bool prefix) const {
-    if (prefix) return IndexOf(line) >= 0;
+    if (prefix)
+        return IndexOf(line) >= 0;
     for (const std::string& l : Lines()) {
-        if (l == line) return true;
+        if (l == line)
+            return true;
     }
     return false;
 }
@@ -20,7 +22,8 @@ bool RecordingOutput::Has(const std::string& line, bool prefix) const {
 int RecordingOutput::IndexOf(const std::string& prefix) const {
     const auto lines = Lines();
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+        if (lines[i].rfind(prefix, 0) == 0)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -72,7 +75,8 @@ kit::ZelvantoDependencies KitHarness::Deps() {
 int KitHarness::StepUntilInitialized(int limit) {
     for (int i = 1; i <= limit; ++i) {
         Step();
-        if (kit::Zelvanto::Initialized()) return i;
+        if (kit::Zelvanto::Initialized())
+            return i;
     }
     return -1;
 }
@@ -80,8 +84,10 @@ int KitHarness::StepUntilInitialized(int limit) {
 std::vector<std::string> StoredEvents() {
     std::vector<std::string> out;
     const kit::StoreOnlyAnalyticsService* store = kit::Zelvanto::Analytics().Store();
-    if (!store) return out;
-    for (const auto& e : store->Events()) out.push_back(e.event->ToString());
+    if (!store)
+        return out;
+    for (const auto& e : store->Events())
+        out.push_back(e.event->ToString());
     return out;
 }
 

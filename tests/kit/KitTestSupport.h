@@ -29,12 +29,15 @@ constexpr double kFrame = 1.0 / 60;
 class FakeJavaSide : public adapters::IJavaSide {
 public:
     int64_t CallStaticLong(std::string_view, std::string_view method) override {
-        if (missing) throw adapters::JavaCallError("class not found");
+        if (missing)
+            throw adapters::JavaCallError("class not found");
         return method == "getMillisecondsSinceProcessStart" ? processMs() : processMs() - 200;
     }
     std::optional<std::string> CallStaticString(std::string_view, std::string_view method) override {
-        if (missing) throw adapters::JavaCallError("class not found");
-        return method == "getSystemLanguage" ? std::optional<std::string>("de") : std::optional<std::string>("High");
+        if (missing)
+            throw adapters::JavaCallError("class not found");
+        return method == "getSystemLanguage" ? std::optional<std::string>("de")
+                                             : std::optional<std::string>("High");
     }
 
     std::function<int64_t()> processMs = [] { return int64_t{1500}; };
@@ -52,7 +55,8 @@ public:
     void Answer(adapters::DependencyStatus status) {
         auto c = std::move(pending);
         pending = nullptr;
-        if (c) c(status);
+        if (c)
+            c(status);
     }
 
     std::function<void(adapters::DependencyStatus)> pending;
@@ -91,7 +95,9 @@ public:
     void Log(const std::string& line) override { Add("L:" + line); }
     void LogWarning(const std::string& line) override { Add("W:" + line); }
     void LogError(const std::string& line, const std::exception_ptr& error) override;
-    void SetCustomKey(const std::string& key, const std::string& value) override { Add("K:" + key + "=" + value); }
+    void SetCustomKey(const std::string& key, const std::string& value) override {
+        Add("K:" + key + "=" + value);
+    }
 
     std::vector<std::string> Lines() const {
         std::lock_guard lock(mutex_);
@@ -108,7 +114,8 @@ private:
     void Add(std::string line) {
         std::lock_guard lock(mutex_);
         lines_.push_back(std::move(line));
-        if (throwOnEverything) throw std::runtime_error("output broke");
+        if (throwOnEverything)
+            throw std::runtime_error("output broke");
     }
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
@@ -129,7 +136,8 @@ public:
     // A later start of the same install: a fresh process on the same files.
     void Restart();
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->Step(kFrame);
+        for (int i = 0; i < frames; ++i)
+            engine->Step(kFrame);
     }
     // Steps until the kit is initialized; the frames it took, or -1 after `limit`.
     int StepUntilInitialized(int limit = 600);

@@ -23,7 +23,8 @@ TEST(LoggerServiceTest, EveryOutputGetsTheLineInOrderEvenAfterOneThrows) {
     logger.LogError("Data", "three", std::make_exception_ptr(std::runtime_error("why")));
     logger.SetCustomKey("k", "v");
 
-    const std::vector<std::string> expected = {"L:[Zelvanto] one", "W:[Ads] two", "E:[Data] three <why>", "K:k=v"};
+    const std::vector<std::string> expected = {"L:[Zelvanto] one", "W:[Ads] two", "E:[Data] three <why>",
+                                               "K:k=v"};
     EXPECT_EQ(broken->Lines(), expected);
     EXPECT_EQ(good->Lines(), expected);
 }
@@ -87,7 +88,8 @@ TEST(LoggerServiceTest, CrashReporterOutputRecordsErrorsAndKeysOnly) {
 TEST(LoggerServiceTest, AnalyticsOutputTracksErrorsOnlyOnceTheKitIsUp) {
     auto analytics = std::make_shared<kit::StoreOnlyAnalyticsService>();
     bool initialized = false;
-    LoggerService logger({std::make_shared<kit::AnalyticsLoggerOutput>(analytics, [&] { return initialized; })});
+    LoggerService logger(
+        {std::make_shared<kit::AnalyticsLoggerOutput>(analytics, [&] { return initialized; })});
     logger.LogError("Zelvanto", "early");
     logger.Log("Zelvanto", "not an error");
     initialized = true;

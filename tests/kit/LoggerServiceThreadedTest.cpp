@@ -22,10 +22,12 @@ TEST(LoggerServiceThreaded, LinesFromManyThreadsArriveWholeAndKeysStayConsistent
     }
     auto late = std::make_shared<kittest::RecordingOutput>();
     logger.AddOutput(late);
-    for (auto& th : threads) th.join();
+    for (auto& th : threads)
+        th.join();
     EXPECT_EQ(output->Lines().size(), 4u * 200 * 2);
     const auto keys = logger.CustomKeys();
-    for (int t = 0; t < 4; ++t) EXPECT_EQ(keys.at("last" + std::to_string(t)), "199");
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(keys.at("last" + std::to_string(t)), "199");
 }
 
 }  // namespace

@@ -28,12 +28,13 @@ TEST(UlidTest, ParsesItsTextBackAndRefusesOtherText) {
     const std::string text = id.ToString();
     EXPECT_EQ(Ulid::Parse(text), id);
     std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     EXPECT_EQ(Ulid::Parse(lower), id);
     EXPECT_EQ(Ulid::Parse(text)->UnixMilliseconds(), 1700000000123ull);
 
-    for (const char* bad : {"", "0000000000000000000000000", "8ZZZZZZZZZZZZZZZZZZZZZZZZZ", "0000000000000000000000000U",
-                            "0000000000000000000000000!"}) {
+    for (const char* bad : {"", "0000000000000000000000000", "8ZZZZZZZZZZZZZZZZZZZZZZZZZ",
+                            "0000000000000000000000000U", "0000000000000000000000000!"}) {
         EXPECT_FALSE(Ulid::Parse(bad).has_value()) << bad;
     }
 }

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "KitTestSupport.h"
+#include "kit/core/KitConsoleLines.h"
 #include "kit/core/LoggerOutputs.h"
 #include "kit/core/LoggerService.h"
-#include "kit/core/KitConsoleLines.h"
 #include "kit/core/ZelvantoExceptionTracker.h"
 #include "support/LogCapture.h"
 
@@ -134,7 +134,8 @@ TEST_F(ZelvantoExceptionTrackerTest, AFailedReportDoesNotFeedItself) {
     Step();
     testsupport::LogCapture log;
     Console::LogError("game error");
-    for (int i = 0; i < 3; ++i) Step();
+    for (int i = 0; i < 3; ++i)
+        Step();
     EXPECT_EQ(functions.calls, 1);
     EXPECT_TRUE(log.Contains("[LoggerService] Error processing exception report backend unreachable"));
 }
@@ -154,9 +155,10 @@ TEST(FirebaseExceptionReportTest, TheDictionaryCarriesTheReportInItsOrder) {
     const kit::FirebaseExceptionReport report = builder.BuildReport("boom", "at f()", time);
     const engine::Json d = report.RenderToDictionary();
     std::vector<std::string> keys;
-    for (const auto& item : d.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"app_id", "platform", "app_version", "zelvanto_version", "message",
-                                              "stack_trace", "client_timestamp", "client_id"}));
+    for (const auto& item : d.items())
+        keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"app_id", "platform", "app_version", "zelvanto_version",
+                                              "message", "stack_trace", "client_timestamp", "client_id"}));
     EXPECT_EQ(d["app_id"], "anvil");
     EXPECT_EQ(d["platform"], "android");
     EXPECT_EQ(d["app_version"], "2.0");

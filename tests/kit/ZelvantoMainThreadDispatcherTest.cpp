@@ -18,7 +18,8 @@ class DispatcherTest : public ::testing::Test {
 protected:
     DispatcherTest() : dispatcher_(engine_.CreateObject("D").AddComponent<ZelvantoMainThreadDispatcher>()) {}
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine_.Step(kittest::kFrame);
+        for (int i = 0; i < frames; ++i)
+            engine_.Step(kittest::kFrame);
     }
     int64_t Frame() const { return engine_.GetTime().FrameCount(); }
 
@@ -96,19 +97,23 @@ TEST(ZelvantoMainThreadDispatcherThreaded, WorkerThreadsPostAndTheMainThreadRuns
         workers.emplace_back([&, t, queue = dispatcher.Queue()] {
             for (int i = 0; i < 100; ++i) {
                 queue->ExecuteOnMainThread([&, t, i] {
-                    if (std::this_thread::get_id() != main) ++offMain;
+                    if (std::this_thread::get_id() != main)
+                        ++offMain;
                     perThread[t].push_back(i);
                 });
             }
         });
     }
-    for (int f = 0; f < 5; ++f) engine.Step(kittest::kFrame);
-    for (auto& w : workers) w.join();
+    for (int f = 0; f < 5; ++f)
+        engine.Step(kittest::kFrame);
+    for (auto& w : workers)
+        w.join();
     engine.Step(kittest::kFrame);
     EXPECT_EQ(offMain, 0);
     for (const auto& list : perThread) {
         ASSERT_EQ(list.size(), 100u);
-        for (int i = 0; i < 100; ++i) EXPECT_EQ(list[static_cast<size_t>(i)], i);
+        for (int i = 0; i < 100; ++i)
+            EXPECT_EQ(list[static_cast<size_t>(i)], i);
     }
 }
 

@@ -6,9 +6,9 @@
 #include "kit/analytics/KitEvents.h"
 #include "kit/analytics/SystemLoadTracking.h"
 #include "kit/core/FirebaseInit.h"
+#include "kit/core/Ulid.h"
 #include "kit/core/ZelvantoExceptionTracker.h"
 #include "kit/core/ZelvantoSessionTracker.h"
-#include "kit/core/Ulid.h"
 #include "support/LogCapture.h"
 
 using kit::Zelvanto;
@@ -21,7 +21,8 @@ namespace {
 std::vector<std::string> KitLines(const kittest::RecordingOutput& output) {
     std::vector<std::string> out;
     for (const std::string& l : output.Lines()) {
-        if (l.rfind("K:", 0) != 0) out.push_back(l);
+        if (l.rfind("K:", 0) != 0)
+            out.push_back(l);
     }
     return out;
 }
@@ -60,7 +61,7 @@ TEST_F(ZelvantoStartupTest, FirstStartRunsEveryStepInOrderAndEndsInitialized) {
     // Frame 5: the hosted backend's check begins once FirebaseInit starts.
     EXPECT_EQ(kit_.backend.checks, 1);
     EXPECT_EQ(StoredEvents(), (std::vector<std::string>{"FirstGameStartEvent", "GameStartEvent SessionId:1",
-                                                          "SubsystemLoadEvent Zelvanto"}));
+                                                        "SubsystemLoadEvent Zelvanto"}));
     EXPECT_EQ(kit_.platform->initCalls, 1);
     EXPECT_NEAR(kit::SystemLoadTracking::PendravikInitStarted, 1.5f + 1.0f / 60, 0.002);
 
@@ -85,7 +86,8 @@ TEST_F(ZelvantoStartupTest, LaterStartKeepsTheInstallHistory) {
     kit_.platform->version = "v4";
     Zelvanto::Create(kit_.Deps());
     ASSERT_GT(kit_.StepUntilInitialized(), 0);
-    EXPECT_EQ(StoredEvents(), (std::vector<std::string>{"GameStartEvent SessionId:2", "SubsystemLoadEvent Zelvanto"}));
+    EXPECT_EQ(StoredEvents(),
+              (std::vector<std::string>{"GameStartEvent SessionId:2", "SubsystemLoadEvent Zelvanto"}));
     EXPECT_FALSE(Zelvanto::Data().IsFirstGameStart());
     EXPECT_EQ(Zelvanto::Data().InitialConfigVersion(), "v3");
     EXPECT_EQ(Zelvanto::Data().CurrentConfigVersion(), "v4");
@@ -109,7 +111,8 @@ TEST_F(ZelvantoStartupTest, AccessorsBeforeAndAfterInitialization) {
     EXPECT_FALSE(Zelvanto::Ads().IsInitialized());
     EXPECT_FALSE(Zelvanto::Ads().IsRewardedAdReady());
     bool shown = true;
-    Zelvanto::Ads().ShowRewardedAd("investor", [&](bool ok) { shown = ok; }, nullptr);
+    Zelvanto::Ads().ShowRewardedAd(
+        "investor", [&](bool ok) { shown = ok; }, nullptr);
     EXPECT_FALSE(shown);
     EXPECT_THROW(Zelvanto::Instance(), std::logic_error);
 
@@ -162,7 +165,8 @@ TEST_F(ZelvantoStartupTest, PostInitCheckOneSecondLater) {
     kit_.Step(59);
     EXPECT_FALSE(kit_.output->Has("E:[Zelvanto] Remote config is not set", true));
     kit_.Step(2);
-    EXPECT_TRUE(kit_.output->Has("E:[Zelvanto] Remote config is not set <PendravikRemoteConfig version is empty>"));
+    EXPECT_TRUE(
+        kit_.output->Has("E:[Zelvanto] Remote config is not set <PendravikRemoteConfig version is empty>"));
 }
 
 TEST_F(ZelvantoStartupTest, AFailingStepIsLoggedAndStartUpGoesOn) {
@@ -172,7 +176,8 @@ TEST_F(ZelvantoStartupTest, AFailingStepIsLoggedAndStartUpGoesOn) {
     EXPECT_TRUE(broken.output->Has(
         "E:[Zelvanto] Start-up step data service failed <Failed to load App Registry Settings : not found>"));
     EXPECT_THROW(Zelvanto::Data(), std::logic_error);
-    EXPECT_EQ(StoredEvents(), (std::vector<std::string>{"GameStartEvent SessionId:0", "SubsystemLoadEvent Zelvanto"}));
+    EXPECT_EQ(StoredEvents(),
+              (std::vector<std::string>{"GameStartEvent SessionId:0", "SubsystemLoadEvent Zelvanto"}));
 }
 
 TEST_F(ZelvantoStartupTest, APlatformLibraryThatNeverStartsIsWaitedForBoundedly) {
@@ -205,7 +210,8 @@ public:
     engine::Routine Load(Zelvanto&) override {
         order_.push_back(name_ + " begins");
         co_await engine::WaitFrame{};
-        if (hangs_) co_await engine::WaitUntil{[] { return false; }};
+        if (hangs_)
+            co_await engine::WaitUntil{[] { return false; }};
         order_.push_back(name_ + " ends");
     }
 
@@ -230,6 +236,24 @@ TEST_F(ZelvantoStartupTest, ServiceLoadersRunInOrderBeforeInitializedAndHangingO
     ASSERT_GT(kit_.StepUntilInitialized(60 * 40), 0);
     EXPECT_EQ(order, (std::vector<std::string>{"a begins", "b begins", "b ends"}));
     EXPECT_TRUE(kit_.output->Has("W:[Zelvanto] Start-up step service loader timed out after 30s"));
+}
+
+TEST_F(ZelvantoStartupTest, TheSessionTrackerNotesTheTimeAway) {
+    auto clock =
+        std::make_unique<engine::ManualWallClock>(engine::WallTime{std::chrono::seconds(1'700'000'000)});
+    engine::ManualWallClock& wall = *clock;
+    kit_.engine->SetWallClock(std::move(clock));
+    Zelvanto::Create(kit_.Deps());
+    ASSERT_GT(kit_.StepUntilInitialized(), 0);
+    auto* tracker = kit_.engine->Find("Zelvanto")->GetComponent<kit::ZelvantoSessionTracker>();
+    ASSERT_NE(tracker, nullptr);
+    kit_.engine->EnterBackground();
+    EXPECT_EQ(tracker->PausedOnTime(), 1'700'000'000 + 62'135'596'800);
+    wall.Advance(std::chrono::seconds(300));
+    kit_.engine->ReturnFromBackground();
+    EXPECT_EQ(tracker->PausedOnTime(), 0);
+    EXPECT_EQ(tracker->LastAbsenceSeconds(), 300);
+    EXPECT_EQ(tracker->LastGapSeconds(), 120);
 }
 
 TEST_F(ZelvantoStartupTest, TheLifecycleManagerDisposesWhenTheKitGoes) {

@@ -8,7 +8,8 @@ LocalBackendSdk::~LocalBackendSdk() {
         std::lock_guard lock(mutex_);
         workers.swap(workers_);
     }
-    for (std::thread& t : workers) t.join();
+    for (std::thread& t : workers)
+        t.join();
 }
 
 void LocalBackendSdk::CheckAndFixDependencies(std::function<void(DependencyStatus)> continuation) {
@@ -17,7 +18,8 @@ void LocalBackendSdk::CheckAndFixDependencies(std::function<void(DependencyStatu
         DependencyStatus status = DependencyStatus::Available;
         {
             std::lock_guard fileLock(mutex_);
-            if (!files_.Write("backend/.ready", "1").Ok()) status = DependencyStatus::UnavailablePermission;
+            if (!files_.Write("backend/.ready", "1").Ok())
+                status = DependencyStatus::UnavailablePermission;
         }
         continuation(status);
     });

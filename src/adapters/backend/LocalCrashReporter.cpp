@@ -24,13 +24,15 @@ void LocalCrashReporter::SetCustomKey(std::string_view key, std::string_view val
 void LocalCrashReporter::Log(std::string_view line) {
     std::lock_guard lock(mutex_);
     breadcrumbs_.emplace_back(line);
-    if (breadcrumbs_.size() > kMaxBreadcrumbs) breadcrumbs_.pop_front();
+    if (breadcrumbs_.size() > kMaxBreadcrumbs)
+        breadcrumbs_.pop_front();
 }
 
 void LocalCrashReporter::RecordException(std::string_view typeName, std::string_view message,
                                          std::string_view stackTrace) {
     std::lock_guard lock(mutex_);
-    if (!enabled_) return;
+    if (!enabled_)
+        return;
     nlohmann::ordered_json record = {{"type", typeName},
                                      {"message", message},
                                      {"stackTrace", stackTrace},
@@ -42,15 +44,18 @@ void LocalCrashReporter::RecordException(std::string_view typeName, std::string_
         size_t start = 0;
         while (start < old.text.size()) {
             size_t end = old.text.find('\n', start);
-            if (end == std::string::npos) end = old.text.size();
-            if (end > start) lines.push_back(old.text.substr(start, end - start));
+            if (end == std::string::npos)
+                end = old.text.size();
+            if (end > start)
+                lines.push_back(old.text.substr(start, end - start));
             start = end + 1;
         }
     }
     lines.push_back(record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     const size_t skip = lines.size() > kMaxRecords ? lines.size() - kMaxRecords : 0;
     std::string text;
-    for (size_t i = skip; i < lines.size(); ++i) text += lines[i] + "\n";
+    for (size_t i = skip; i < lines.size(); ++i)
+        text += lines[i] + "\n";
     files_.Write(fileName_, text);
 }
 

@@ -19,14 +19,16 @@ public:
     static constexpr size_t kMaxBreadcrumbs = 64;
     static constexpr size_t kMaxRecords = 200;
 
-    explicit LocalCrashReporter(engine::IFileService& files, std::string fileName = std::string(kDefaultFileName))
+    explicit LocalCrashReporter(engine::IFileService& files,
+                                std::string fileName = std::string(kDefaultFileName))
         : files_(files), fileName_(std::move(fileName)) {}
 
     void SetCollectionEnabled(bool enabled);
     bool IsCrashlyticsCollectionEnabled() const override;
     void SetCustomKey(std::string_view key, std::string_view value) override;
     void Log(std::string_view line) override;
-    void RecordException(std::string_view typeName, std::string_view message, std::string_view stackTrace) override;
+    void RecordException(std::string_view typeName, std::string_view message,
+                         std::string_view stackTrace) override;
 
     std::map<std::string, std::string> CustomKeys() const;
     std::deque<std::string> Breadcrumbs() const;

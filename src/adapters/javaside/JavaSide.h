@@ -20,7 +20,8 @@ public:
     virtual ~IJavaSide() = default;
     virtual int64_t CallStaticLong(std::string_view className, std::string_view method) = 0;
     // None for a null string.
-    virtual std::optional<std::string> CallStaticString(std::string_view className, std::string_view method) = 0;
+    virtual std::optional<std::string> CallStaticString(std::string_view className,
+                                                        std::string_view method) = 0;
 };
 
 }  // namespace adapters

@@ -18,10 +18,10 @@ public:
     virtual void HideBanner() = 0;
     virtual void ShowMrec() = 0;
     virtual void HideMrec() = 0;
-    virtual void ShowInterstitial(const std::string& interstitialId, std::shared_ptr<LevelContext> levelContext,
-                                  Callback action) = 0;
-    virtual void ShowInterstitialForced(const std::string& interstitialId, std::shared_ptr<LevelContext> levelContext,
-                                        Callback action) = 0;
+    virtual void ShowInterstitial(const std::string& interstitialId,
+                                  std::shared_ptr<LevelContext> levelContext, Callback action) = 0;
+    virtual void ShowInterstitialForced(const std::string& interstitialId,
+                                        std::shared_ptr<LevelContext> levelContext, Callback action) = 0;
     virtual bool IsInterstitialReady() = 0;
     virtual bool IsInterstitialReadyForShow() = 0;
     virtual void ShowRewardedAd(const std::string& rewardedAdId, Callback action,

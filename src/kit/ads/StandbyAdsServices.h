@@ -12,15 +12,18 @@ public:
     void ShowMrec() override { MrecShown = true; }
     void HideMrec() override { MrecShown = false; }
     void ShowInterstitial(const std::string&, std::shared_ptr<LevelContext>, Callback action) override {
-        if (action) action(false);
+        if (action)
+            action(false);
     }
     void ShowInterstitialForced(const std::string&, std::shared_ptr<LevelContext>, Callback action) override {
-        if (action) action(false);
+        if (action)
+            action(false);
     }
     bool IsInterstitialReady() override { return false; }
     bool IsInterstitialReadyForShow() override { return false; }
     void ShowRewardedAd(const std::string&, Callback action, std::shared_ptr<LevelContext>) override {
-        if (action) action(false);
+        if (action)
+            action(false);
     }
     bool IsRewardedAdReady() override { return false; }
     bool IsRewardedAdReadyForShow() override { return false; }
@@ -38,15 +41,18 @@ public:
     void ShowMrec() override {}
     void HideMrec() override {}
     void ShowInterstitial(const std::string&, std::shared_ptr<LevelContext>, Callback action) override {
-        if (action) action(false);
+        if (action)
+            action(false);
     }
     void ShowInterstitialForced(const std::string&, std::shared_ptr<LevelContext>, Callback action) override {
-        if (action) action(false);
+        if (action)
+            action(false);
     }
     bool IsInterstitialReady() override { return false; }
     bool IsInterstitialReadyForShow() override { return false; }
     void ShowRewardedAd(const std::string&, Callback action, std::shared_ptr<LevelContext>) override {
-        if (action) action(false);
+        if (action)
+            action(false);
     }
     bool IsRewardedAdReady() override { return false; }
     bool IsRewardedAdReadyForShow() override { return false; }

@@ -6,6 +6,8 @@
 
 namespace kit {
 
-std::string IAnalyticsEvent::ToString() const { return ReadableTypeName(typeid(*this)); }
+std::string IAnalyticsEvent::ToString() const {
+    return ReadableTypeName(typeid(*this));
+}
 
 }  // namespace kit

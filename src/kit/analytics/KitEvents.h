@@ -13,7 +13,8 @@ namespace kit {
 // was created, sampled when the record is made.
 class LoadTimeInfoEvent : public IAnalyticsEvent {
 public:
-    LoadTimeInfoEvent(float processTime, float activityTime) : processTime_(processTime), activityTime_(activityTime) {}
+    LoadTimeInfoEvent(float processTime, float activityTime)
+        : processTime_(processTime), activityTime_(activityTime) {}
     explicit LoadTimeInfoEvent(float processTime) : LoadTimeInfoEvent(processTime, 0) {}
 
     float ProcessTime() const { return processTime_; }

@@ -31,11 +31,13 @@ std::shared_ptr<IAnalyticsService> LazyAnalyticsService::Impl() const {
 }
 
 void LazyAnalyticsService::Initialize(std::shared_ptr<IAnalyticsService> real) {
-    if (!real) return;
+    if (!real)
+        return;
     auto store = std::dynamic_pointer_cast<StoreOnlyAnalyticsService>(Impl());
     size_t replayed = 0;
     if (store) {
-        for (const auto& handler : store->EventHandlers()) real->RegisterEventHandler(handler);
+        for (const auto& handler : store->EventHandlers())
+            real->RegisterEventHandler(handler);
         for (const auto& stored : store->Events()) {
             real->TrackEventAs(stored.type, stored.event, stored.extender);
             ++replayed;

@@ -12,7 +12,8 @@ void SystemLoadTracking::OnSubsystemRegistration(TimeUtils& time) {
 }
 
 void SystemLoadTracking::OnAfterAssembliesLoaded(TimeUtils& time, engine::Preferences& preferences,
-                                                 const engine::IWallClock& clock, engine::IRandomBytes& random) {
+                                                 const engine::IWallClock& clock,
+                                                 engine::IRandomBytes& random) {
     AfterAssembliesLoaded = time.GetSecondsSinceProcessStarted();
     AfterAssembliesLoadedActivity = time.GetSecondsSinceActivityCreation();
     SetupUserId(preferences, clock, random);
@@ -30,10 +31,12 @@ void SystemLoadTracking::OnRuntimeInitialized(TimeUtils& time) {
 
 void SystemLoadTracking::SetupUserId(engine::Preferences& preferences, const engine::IWallClock& clock,
                                      engine::IRandomBytes& random) {
-    if (preferences.HasKey(UserIdKey)) return;
+    if (preferences.HasKey(UserIdKey))
+        return;
     const std::optional<Ulid> id = Ulid::NewUlid(clock, random);
     // Without secure random bytes no id is made; the next start tries again.
-    if (!id) return;
+    if (!id)
+        return;
     preferences.SetString(UserIdKey, id->ToString());
     preferences.Save();
 }

@@ -10,15 +10,20 @@ namespace kit {
 
 std::optional<std::string> AppRegistrySettingsResolver::ReadText(engine::ResourceStore& resources) {
     const std::string name(SettingsResourceName);
-    if (resources.Exists(name + ".json")) return resources.ReadText(name + ".json");
-    if (resources.Exists(name) || resources.Exists(name + ".txt")) return resources.ReadText(name);
+    if (resources.Exists(name + ".json"))
+        return resources.ReadText(name + ".json");
+    if (resources.Exists(name) || resources.Exists(name + ".txt"))
+        return resources.ReadText(name);
     return std::nullopt;
 }
 
-AppRegistrySettings AppRegistrySettingsResolver::Load(const std::optional<std::string>& text, ILoggerService& logger) {
-    if (!text) throw SettingsNotFound();
+AppRegistrySettings AppRegistrySettingsResolver::Load(const std::optional<std::string>& text,
+                                                      ILoggerService& logger) {
+    if (!text)
+        throw SettingsNotFound();
     AppRegistrySettings settings;
-    if (!ZelvantoUtils::FromJson(*text, settings, SettingsResourceName)) throw SettingsNotFound();
+    if (!ZelvantoUtils::FromJson(*text, settings, SettingsResourceName))
+        throw SettingsNotFound();
     logger.Log(LoggerOrigin, fmt::format("App Registry Settings [v{0}] loaded", settings.version));
     return settings;
 }

@@ -6,12 +6,15 @@
 namespace kit {
 
 BuildInfoService::BuildInfoService(const std::optional<std::string>& text) {
-    if (!text) return;
+    if (!text)
+        return;
     kit::BuildInfo info;
     if (engine::ReadJson(*text, info, {.source = BuildInfoFileName, .caseInsensitive = true, .log = false}))
         buildInfo_ = std::move(info);
 }
 
-std::optional<std::string> BuildInfoService::EmbeddedText() { return std::string(generated::kZelvantoBuildInfo); }
+std::optional<std::string> BuildInfoService::EmbeddedText() {
+    return std::string(generated::kZelvantoBuildInfo);
+}
 
 }  // namespace kit

@@ -37,14 +37,17 @@ int DataService::GenerateNextSessionSerialNumber() {
 }
 
 std::shared_ptr<ZelvantoConfig> DataService::FindCustomConfig(std::type_index type, SectionReader read) {
-    if (const auto it = customConfigs_.find(type); it != customConfigs_.end()) return it->second;
+    if (const auto it = customConfigs_.find(type); it != customConfigs_.end())
+        return it->second;
     const std::optional<std::string> json = platform_.RemoteConfigJson();
-    if (!json) return nullptr;
+    if (!json)
+        return nullptr;
     std::string error;
     std::shared_ptr<ZelvantoConfig> section = read(*json, error);
     if (!section) {
         // Kept as none, so the same text is not read and logged again.
-        logger_.LogError(LoggerOrigin, "Game config section " + ReadableTypeName(type) + " is not readable: " + error);
+        logger_.LogError(LoggerOrigin,
+                         "Game config section " + ReadableTypeName(type) + " is not readable: " + error);
     }
     customConfigs_[type] = section;
     return section;

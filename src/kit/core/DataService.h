@@ -25,7 +25,9 @@ public:
     bool IsFirstGameStart() const override { return isFirstGameStart_; }
     const kit::AdConfig& AdConfig() const override { return platform_.GetRemoteGameConfig().adConfig; }
     const ZelvantoConfig& GameConfig() const override { return platform_.GetRemoteGameConfig(); }
-    const std::vector<CpaEvent>& CpaEvents() const override { return platform_.GetRemoteGameConfig().cpaEvents; }
+    const std::vector<CpaEvent>& CpaEvents() const override {
+        return platform_.GetRemoteGameConfig().cpaEvents;
+    }
     const kit::SessionTracking& SessionTracking() const override {
         return platform_.GetRemoteGameConfig().sessionTracking;
     }

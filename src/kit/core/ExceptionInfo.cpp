@@ -12,14 +12,16 @@ namespace {
 
 std::string Demangle(const char* name) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                    std::free);
     return status == 0 && readable ? std::string(readable.get()) : std::string(name);
 }
 
 }  // namespace
 
 std::string ExceptionTypeName(const std::exception_ptr& error) {
-    if (!error) return {};
+    if (!error)
+        return {};
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -29,10 +31,13 @@ std::string ExceptionTypeName(const std::exception_ptr& error) {
     }
 }
 
-std::string ReadableTypeName(std::type_index type) { return Demangle(type.name()); }
+std::string ReadableTypeName(std::type_index type) {
+    return Demangle(type.name());
+}
 
 std::string ExceptionMessage(const std::exception_ptr& error) {
-    if (!error) return {};
+    if (!error)
+        return {};
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {

@@ -30,7 +30,8 @@ struct FirebaseExceptionReport {
 class IExceptionHandler {
 public:
     virtual ~IExceptionHandler() = default;
-    virtual void HandleError(const std::string& condition, const std::string& stackTrace, engine::WallTime time) = 0;
+    virtual void HandleError(const std::string& condition, const std::string& stackTrace,
+                             engine::WallTime time) = 0;
 };
 
 class FirebaseReportBuilder {
@@ -63,7 +64,8 @@ class FirebaseExceptionHandler : public IExceptionHandler {
 public:
     FirebaseExceptionHandler(FirebaseReportBuilder builder, FirebaseExceptionProcessor processor)
         : builder_(std::move(builder)), processor_(processor) {}
-    void HandleError(const std::string& condition, const std::string& stackTrace, engine::WallTime time) override {
+    void HandleError(const std::string& condition, const std::string& stackTrace,
+                     engine::WallTime time) override {
         processor_.ProcessReport(builder_.BuildReport(condition, stackTrace, time));
     }
 

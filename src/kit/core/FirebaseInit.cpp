@@ -14,7 +14,8 @@ namespace kit {
 // The continuation may run on a worker thread: it touches only the logger (locked), the analytics
 // facade (locked) and the dispatcher's queue, all held here by shared pointers.
 void FirebaseInit::Start() {
-    if (!loggerService || !Zelvanto::Installed()) return;
+    if (!loggerService || !Zelvanto::Installed())
+        return;
     const float startTime = Zelvanto::Time().GetSecondsSinceProcessStarted();
     const bool debugDevice = Zelvanto::IsDebugDevice();
     std::shared_ptr<ILoggerService> logger = loggerService;
@@ -38,17 +39,19 @@ void FirebaseInit::Start() {
                 // The hosted-analytics builder's ready flag is set here once the builder exists.
                 threading->ExecuteOnMainThread([] { Zelvanto::OnHostedBackendReady(); });
                 logger->AddOutput(std::make_shared<CrashlyticsLoggerOutput>(crashReporter));
-                logger->AddOutput(
-                    std::make_shared<AnalyticsLoggerOutput>(analytics, [] { return Zelvanto::Initialized(); }));
-                auto loaded = std::make_shared<SubsystemLoadEvent>("Firebase", std::string(SdkVersion), startTime,
-                                                                   time->GetSecondsSinceProcessStarted(),
-                                                                   time->GetSecondsSinceActivityCreation());
+                logger->AddOutput(std::make_shared<AnalyticsLoggerOutput>(
+                    analytics, [] { return Zelvanto::Initialized(); }));
+                auto loaded = std::make_shared<SubsystemLoadEvent>(
+                    "Firebase", std::string(SdkVersion), startTime, time->GetSecondsSinceProcessStarted(),
+                    time->GetSecondsSinceActivityCreation());
                 analytics->TrackEvent(loaded);
-                logger->Log(LoggerOrigin, fmt::format("Firebase initialized @ {0:.2f}s", loaded->ProcessTime()));
+                logger->Log(LoggerOrigin,
+                            fmt::format("Firebase initialized @ {0:.2f}s", loaded->ProcessTime()));
             } else {
                 const std::string message = fmt::format("Could not resolve all Firebase dependencies: {0}",
                                                         adapters::DependencyStatusName(status));
-                logger->LogError(LoggerOrigin, message, std::make_exception_ptr(ApplicationException(message)));
+                logger->LogError(LoggerOrigin, message,
+                                 std::make_exception_ptr(ApplicationException(message)));
             }
         } catch (...) {
             logger->LogError(LoggerOrigin, "Firebase init failure", std::current_exception());

@@ -34,7 +34,8 @@ public:
         static_assert(std::is_base_of_v<ZelvantoConfig, T> && std::is_default_constructible_v<T>);
         auto section = FindCustomConfig(typeid(T), [](const std::string& json, std::string& error) {
             auto record = std::make_shared<T>();
-            if (!ReadSection(json, *record, error)) return std::shared_ptr<ZelvantoConfig>();
+            if (!ReadSection(json, *record, error))
+                return std::shared_ptr<ZelvantoConfig>();
             return std::shared_ptr<ZelvantoConfig>(std::move(record));
         });
         return std::dynamic_pointer_cast<T>(section);
@@ -57,7 +58,8 @@ namespace kit {
 template <typename T>
 bool IDataService::ReadSection(const std::string& json, T& record, std::string& error) {
     const engine::JsonReadResult result = engine::ReadJson(json, record, {.log = false});
-    if (result) return true;
+    if (result)
+        return true;
     error = result.Describe();
     return false;
 }

@@ -22,7 +22,8 @@ public:
     virtual ~ILoggerService() = default;
     virtual void Log(std::string_view origin, std::string_view message) = 0;
     virtual void LogWarning(std::string_view origin, std::string_view message) = 0;
-    virtual void LogError(std::string_view origin, std::string_view message, std::exception_ptr error = nullptr) = 0;
+    virtual void LogError(std::string_view origin, std::string_view message,
+                          std::exception_ptr error = nullptr) = 0;
     virtual void SetCustomKey(std::string_view key, std::string_view value) = 0;
     virtual void AddOutput(std::shared_ptr<ILoggerOutput> output) = 0;
 };

@@ -7,7 +7,8 @@ namespace kit {
 void LifecycleManager::Dispose() {
     std::vector<std::function<void()>> entries;
     entries.swap(disposables_);
-    for (auto& dispose : entries) engine::Guarded(dispose);
+    for (auto& dispose : entries)
+        engine::Guarded(dispose);
 }
 
 }  // namespace kit

@@ -11,19 +11,22 @@
 namespace kit {
 
 void ConsoleLoggerOutput::Log(const std::string& line) {
-    if (!ShouldWrite()) return;
+    if (!ShouldWrite())
+        return;
     KitConsoleLines::Note(line);
     engine::Console::Log(line);
 }
 
 void ConsoleLoggerOutput::LogWarning(const std::string& line) {
-    if (!ShouldWrite()) return;
+    if (!ShouldWrite())
+        return;
     KitConsoleLines::Note(line);
     engine::Console::LogWarning(line);
 }
 
 void ConsoleLoggerOutput::LogError(const std::string& line, const std::exception_ptr& error) {
-    if (!ShouldWrite()) return;
+    if (!ShouldWrite())
+        return;
     std::string text = line + " " + ExceptionMessage(error);
     KitConsoleLines::Note(text);
     engine::Console::LogError(text);
@@ -42,7 +45,8 @@ void CrashlyticsLoggerOutput::SetCustomKey(const std::string& key, const std::st
 }
 
 void AnalyticsLoggerOutput::LogError(const std::string& line, const std::exception_ptr& error) {
-    if (!kitInitialized_ || !kitInitialized_()) return;
+    if (!kitInitialized_ || !kitInitialized_())
+        return;
     analytics_->TrackEvent(std::make_shared<ZelvantoExceptionEvent>(error, line));
 }
 

@@ -14,7 +14,8 @@ class IAnalyticsService;
 // always on debug devices).
 class ConsoleLoggerOutput : public ILoggerOutput {
 public:
-    explicit ConsoleLoggerOutput(std::function<bool()> shouldWrite = {}) : shouldWrite_(std::move(shouldWrite)) {}
+    explicit ConsoleLoggerOutput(std::function<bool()> shouldWrite = {})
+        : shouldWrite_(std::move(shouldWrite)) {}
 
     void Log(const std::string& line) override;
     void LogWarning(const std::string& line) override;

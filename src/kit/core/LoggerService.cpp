@@ -51,10 +51,12 @@ void LoggerService::SetCustomKey(std::string_view key, std::string_view value) {
 }
 
 void LoggerService::AddOutput(std::shared_ptr<ILoggerOutput> output) {
-    if (!output) return;
+    if (!output)
+        return;
     std::lock_guard lock(lock_);
     outputs_.push_back(output);
-    for (const auto& [key, value] : customKeys_) output->SetCustomKey(key, value);
+    for (const auto& [key, value] : customKeys_)
+        output->SetCustomKey(key, value);
 }
 
 std::map<std::string, std::string> LoggerService::CustomKeys() const {

@@ -18,13 +18,15 @@ struct LoggerServiceConfig {
 // custom keys are kept and replayed to outputs added later.
 class LoggerService : public ILoggerService {
 public:
-    explicit LoggerService(std::vector<std::shared_ptr<ILoggerOutput>> outputs = {}) : outputs_(std::move(outputs)) {}
+    explicit LoggerService(std::vector<std::shared_ptr<ILoggerOutput>> outputs = {})
+        : outputs_(std::move(outputs)) {}
 
     static std::string FormatLine(std::string_view origin, std::string_view message);
 
     void Log(std::string_view origin, std::string_view message) override;
     void LogWarning(std::string_view origin, std::string_view message) override;
-    void LogError(std::string_view origin, std::string_view message, std::exception_ptr error = nullptr) override;
+    void LogError(std::string_view origin, std::string_view message,
+                  std::exception_ptr error = nullptr) override;
     void SetCustomKey(std::string_view key, std::string_view value) override;
     // A failure of the new output while the keys are replayed reaches the caller.
     void AddOutput(std::shared_ptr<ILoggerOutput> output) override;

@@ -6,7 +6,8 @@ namespace kit {
 
 float TimeUtils::GetSecondsSinceProcessStarted() {
     try {
-        return static_cast<float>(javaSide_.CallStaticLong(JavaClass, "getMillisecondsSinceProcessStart")) / 1000.0f;
+        return static_cast<float>(javaSide_.CallStaticLong(JavaClass, "getMillisecondsSinceProcessStart")) /
+               1000.0f;
     } catch (const std::exception& e) {
         logger_.LogError(LoggerOrigin, std::string("GetSecondsSinceProcessStarted  ") + e.what());
     } catch (...) {
@@ -17,7 +18,8 @@ float TimeUtils::GetSecondsSinceProcessStarted() {
 
 float TimeUtils::GetSecondsSinceActivityCreation() {
     try {
-        return static_cast<float>(javaSide_.CallStaticLong(JavaClass, "getMillisecondsSinceActivityCreation")) /
+        return static_cast<float>(
+                   javaSide_.CallStaticLong(JavaClass, "getMillisecondsSinceActivityCreation")) /
                1000.0f;
     } catch (const std::exception& e) {
         logger_.LogError(LoggerOrigin, std::string("GetSecondsSinceActivityCreation ") + e.what());
@@ -30,7 +32,8 @@ float TimeUtils::GetSecondsSinceActivityCreation() {
 std::string ApplicationUtils::GetDevicePerformanceClass() {
     try {
         std::optional<std::string> value = javaSide_.CallStaticString(JavaClass, "getDevicePerformanceClass");
-        if (value && !value->empty()) return *value;
+        if (value && !value->empty())
+            return *value;
     } catch (...) {
     }
     return "Unknown";

@@ -12,7 +12,8 @@ namespace {
 __extension__ typedef unsigned __int128 Uint128;
 
 int DecodeChar(char c) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c >= 'a' && c <= 'z')
+        c = static_cast<char>(c - 'a' + 'A');
     const size_t at = Ulid::Alphabet.find(c);
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
@@ -20,20 +21,24 @@ int DecodeChar(char c) {
 }  // namespace
 
 Ulid::Ulid(uint64_t unixMilliseconds, const std::array<uint8_t, 10>& randomness) {
-    for (int i = 0; i < 6; ++i) bytes_[i] = static_cast<uint8_t>(unixMilliseconds >> (8 * (5 - i)));
-    for (int i = 0; i < 10; ++i) bytes_[6 + i] = randomness[i];
+    for (int i = 0; i < 6; ++i)
+        bytes_[i] = static_cast<uint8_t>(unixMilliseconds >> (8 * (5 - i)));
+    for (int i = 0; i < 10; ++i)
+        bytes_[6 + i] = randomness[i];
 }
 
 std::optional<Ulid> Ulid::NewUlid(const engine::IWallClock& clock, engine::IRandomBytes& random) {
     std::array<uint8_t, 10> randomness{};
-    if (!random.Fill(randomness)) return std::nullopt;
+    if (!random.Fill(randomness))
+        return std::nullopt;
     const int64_t ms = clock.UtcNow().time_since_epoch().count();
     return Ulid(static_cast<uint64_t>(ms < 0 ? 0 : ms), randomness);
 }
 
 uint64_t Ulid::UnixMilliseconds() const {
     uint64_t ms = 0;
-    for (int i = 0; i < 6; ++i) ms = (ms << 8) | bytes_[i];
+    for (int i = 0; i < 6; ++i)
+        ms = (ms << 8) | bytes_[i];
     return ms;
 }
 
@@ -41,7 +46,8 @@ uint64_t Ulid::UnixMilliseconds() const {
 std::string Ulid::ToString() const {
     std::string out(26, '0');
     Uint128 value = 0;
-    for (uint8_t b : bytes_) value = (value << 8) | b;
+    for (uint8_t b : bytes_)
+        value = (value << 8) | b;
     for (int i = 25; i >= 0; --i) {
         out[static_cast<size_t>(i)] = Alphabet[static_cast<size_t>(value & 31)];
         value >>= 5;
@@ -50,14 +56,17 @@ std::string Ulid::ToString() const {
 }
 
 std::optional<Ulid> Ulid::Parse(std::string_view text) {
-    if (text.size() != 26) return std::nullopt;
+    if (text.size() != 26)
+        return std::nullopt;
     // The first character carries the top 3 bits of 130; above 7 the value does not fit.
     const int first = DecodeChar(text[0]);
-    if (first < 0 || first > 7) return std::nullopt;
+    if (first < 0 || first > 7)
+        return std::nullopt;
     Uint128 value = 0;
     for (char c : text) {
         const int d = DecodeChar(c);
-        if (d < 0) return std::nullopt;
+        if (d < 0)
+            return std::nullopt;
         value = (value << 5) | static_cast<unsigned>(d);
     }
     Ulid id;
@@ -70,7 +79,8 @@ std::optional<Ulid> Ulid::Parse(std::string_view text) {
 
 size_t UlidHash::operator()(const Ulid& id) const noexcept {
     size_t h = 1469598103934665603ull;
-    for (uint8_t b : id.Bytes()) h = (h ^ b) * 1099511628211ull;
+    for (uint8_t b : id.Bytes())
+        h = (h ^ b) * 1099511628211ull;
     return h;
 }
 

@@ -37,10 +37,14 @@ struct AdsConfig {
 
 std::string_view FailureName(engine::HttpFailure failure) {
     switch (failure) {
-        case engine::HttpFailure::Connection: return "ConnectionError";
-        case engine::HttpFailure::Protocol: return "ProtocolError";
-        case engine::HttpFailure::DataProcessing: return "DataProcessingError";
-        case engine::HttpFailure::None: break;
+        case engine::HttpFailure::Connection:
+            return "ConnectionError";
+        case engine::HttpFailure::Protocol:
+            return "ProtocolError";
+        case engine::HttpFailure::DataProcessing:
+            return "DataProcessingError";
+        case engine::HttpFailure::None:
+            break;
     }
     return "ConnectionError";
 }
@@ -77,10 +81,13 @@ std::unique_ptr<Statics>& StaticsSlot() {
     return slot;
 }
 
-Statics& S() { return *StaticsSlot(); }
+Statics& S() {
+    return *StaticsSlot();
+}
 
 ZelvantoDependencies& Deps() {
-    if (!S().deps) throw std::logic_error("Zelvanto is not installed");
+    if (!S().deps)
+        throw std::logic_error("Zelvanto is not installed");
     return *S().deps;
 }
 
@@ -92,22 +99,26 @@ void Zelvanto::Install(ZelvantoDependencies dependencies) {
     Statics& s = S();
     s.deps.reset();
     s.deps.emplace(dependencies);
-    if (dependencies.platform) s.platform = dependencies.platform;
+    if (dependencies.platform)
+        s.platform = dependencies.platform;
     s.time = std::make_shared<TimeUtils>(dependencies.javaSide, *s.logger);
     s.ads = std::make_shared<AdsService>(dependencies.preferences);
     s.debugDevice = s.platform->IsDebugDevice();
     // The engine's load phases, before the first scene.
     SystemLoadTracking::OnSubsystemRegistration(*s.time);
-    SystemLoadTracking::OnAfterAssembliesLoaded(*s.time, dependencies.preferences, dependencies.engine.WallClock(),
-                                                dependencies.randomBytes);
+    SystemLoadTracking::OnAfterAssembliesLoaded(*s.time, dependencies.preferences,
+                                                dependencies.engine.WallClock(), dependencies.randomBytes);
     SystemLoadTracking::OnBeforeSplashScreen(*s.time);
     SystemLoadTracking::OnRuntimeInitialized(*s.time);
 }
 
-bool Zelvanto::Installed() { return S().deps.has_value(); }
+bool Zelvanto::Installed() {
+    return S().deps.has_value();
+}
 
 Zelvanto& Zelvanto::Create(ZelvantoDependencies dependencies) {
-    if (!Installed()) Install(dependencies);
+    if (!Installed())
+        Install(dependencies);
     engine::GameObject& object = dependencies.engine.CreateObject(std::string(ObjectName));
     return object.AddComponent<Zelvanto>();
 }
@@ -120,43 +131,64 @@ void Zelvanto::ResetStaticState() {
 
 // ---- accessors --------------------------------------------------------------------------------
 
-bool Zelvanto::Initialized() { return S().initialized.load(); }
+bool Zelvanto::Initialized() {
+    return S().initialized.load();
+}
 
 Zelvanto& Zelvanto::Instance() {
     Zelvanto* kit = S().instance.Get();
-    if (!Initialized() || !kit) throw std::logic_error("Zelvanto is not initialized");
+    if (!Initialized() || !kit)
+        throw std::logic_error("Zelvanto is not initialized");
     return *kit;
 }
 
 IDataService& Zelvanto::Data() {
     Zelvanto& kit = Instance();
-    if (!kit.dataService_) throw std::logic_error("Zelvanto data service is not available");
+    if (!kit.dataService_)
+        throw std::logic_error("Zelvanto data service is not available");
     return *kit.dataService_;
 }
 
 IBuildInfoService& Zelvanto::BuildInfoService() {
     Zelvanto& kit = Instance();
-    if (!kit.buildInfoService_) throw std::logic_error("Zelvanto build info service is not available");
+    if (!kit.buildInfoService_)
+        throw std::logic_error("Zelvanto build info service is not available");
     return *kit.buildInfoService_;
 }
 
-ILoggerService& Zelvanto::Logger() { return *S().logger; }
-std::shared_ptr<LoggerService> Zelvanto::SharedLogger() { return S().logger; }
-LazyAnalyticsService& Zelvanto::Analytics() { return *S().analytics; }
-std::shared_ptr<LazyAnalyticsService> Zelvanto::SharedAnalytics() { return S().analytics; }
-ILifecycleManager& Zelvanto::LifecycleManager() { return *S().lifecycle; }
-std::shared_ptr<IThreadingService> Zelvanto::ThreadingQueue() { return S().dispatchQueue; }
-IPlatformLibraryView& Zelvanto::Platform() { return *S().platform; }
+ILoggerService& Zelvanto::Logger() {
+    return *S().logger;
+}
+std::shared_ptr<LoggerService> Zelvanto::SharedLogger() {
+    return S().logger;
+}
+LazyAnalyticsService& Zelvanto::Analytics() {
+    return *S().analytics;
+}
+std::shared_ptr<LazyAnalyticsService> Zelvanto::SharedAnalytics() {
+    return S().analytics;
+}
+ILifecycleManager& Zelvanto::LifecycleManager() {
+    return *S().lifecycle;
+}
+std::shared_ptr<IThreadingService> Zelvanto::ThreadingQueue() {
+    return S().dispatchQueue;
+}
+IPlatformLibraryView& Zelvanto::Platform() {
+    return *S().platform;
+}
 
 AdsService& Zelvanto::Ads() {
     Statics& s = S();
-    if (!s.ads) s.ads = std::make_shared<AdsService>(Deps().preferences);
+    if (!s.ads)
+        s.ads = std::make_shared<AdsService>(Deps().preferences);
     return *s.ads;
 }
 
 TimeUtils& Zelvanto::Time() {
     Statics& s = S();
-    if (!s.time) throw std::logic_error("Zelvanto is not installed");
+    if (!s.time)
+        throw std::logic_error("Zelvanto is not installed");
     return *s.time;
 }
 
@@ -165,13 +197,17 @@ std::shared_ptr<TimeUtils> Zelvanto::SharedTime() {
     return S().time;
 }
 
-ZelvantoDependencies& Zelvanto::Dependencies() { return Deps(); }
+ZelvantoDependencies& Zelvanto::Dependencies() {
+    return Deps();
+}
 
 IThreadingService& Zelvanto::Threading() {
     Statics& s = S();
-    if (ZelvantoMainThreadDispatcher* d = s.dispatcher.Get()) return *d;
+    if (ZelvantoMainThreadDispatcher* d = s.dispatcher.Get())
+        return *d;
     // Before the kit is installed there is no engine to drain the queue yet; work waits in it.
-    if (!s.deps) return *s.dispatchQueue;
+    if (!s.deps)
+        return *s.dispatchQueue;
     engine::Engine& engine = s.deps->engine;
     engine::GameObject& object = engine.CreateObject(std::string(ZelvantoMainThreadDispatcher::ObjectName));
     auto& dispatcher = object.AddComponent<ZelvantoMainThreadDispatcher>(s.dispatchQueue);
@@ -184,35 +220,47 @@ const AppRegistrySettings& Zelvanto::Settings() {
     Statics& s = S();
     if (!s.settings) {
         std::optional<std::string> text;
-        if (s.deps) text = AppRegistrySettingsResolver::ReadText(s.deps->resources);
+        if (s.deps)
+            text = AppRegistrySettingsResolver::ReadText(s.deps->resources);
         s.settings = AppRegistrySettingsResolver::Load(text, *s.logger);
     }
     return *s.settings;
 }
 
-const AppMarketConfig& Zelvanto::CurrentAppMarketConfig() { return Settings().config.android.googlePlay; }
+const AppMarketConfig& Zelvanto::CurrentAppMarketConfig() {
+    return Settings().config.android.googlePlay;
+}
 
-bool Zelvanto::IsDebugDevice() { return S().debugDevice.load(); }
+bool Zelvanto::IsDebugDevice() {
+    return S().debugDevice.load();
+}
 
-bool Zelvanto::IsAdsDisabled() { return Ads().IsPermanentlyDisabled(); }
+bool Zelvanto::IsAdsDisabled() {
+    return Ads().IsPermanentlyDisabled();
+}
 
-void Zelvanto::DisableAds() { Ads().DisableAdsService(); }
+void Zelvanto::DisableAds() {
+    Ads().DisableAdsService();
+}
 
 void Zelvanto::RegisterServiceLoader(std::shared_ptr<IServiceLoader> loader) {
     auto& loaders = S().serviceLoaders;
     for (const auto& l : loaders) {
-        if (l == loader) throw std::logic_error("Service loader is already registered");
+        if (l == loader)
+            throw std::logic_error("Service loader is already registered");
     }
     loaders.push_back(std::move(loader));
 }
 
 void Zelvanto::OnHostedBackendReady() {
     Statics& s = S();
-    if (!s.deps) return;
+    if (!s.deps)
+        return;
     s.logger->SetCustomKey("zelvanto_user_id", s.deps->preferences.GetString(SystemLoadTracking::UserIdKey));
     // The hosted-analytics user property "zelvanto_user_id" is set here once hosted analytics exists.
     if (engine::GameObject* object = s.kitObject.Get()) {
-        if (auto* tracker = object->GetComponent<ZelvantoExceptionTracker>()) tracker->OnBackendReady();
+        if (auto* tracker = object->GetComponent<ZelvantoExceptionTracker>())
+            tracker->OnBackendReady();
     }
 }
 
@@ -240,7 +288,8 @@ void Zelvanto::Awake() {
 }
 
 void Zelvanto::OnDestroy() {
-    if (duplicate_) return;
+    if (duplicate_)
+        return;
     S().lifecycle->Dispose();
 }
 
@@ -249,7 +298,8 @@ void Zelvanto::RunStep(std::string_view name, F&& step) {
     try {
         step();
     } catch (...) {
-        Logger().LogError(LoggerOrigin, fmt::format("Start-up step {0} failed", name), std::current_exception());
+        Logger().LogError(LoggerOrigin, fmt::format("Start-up step {0} failed", name),
+                          std::current_exception());
     }
 }
 
@@ -260,8 +310,8 @@ engine::Routine Zelvanto::RunNested(std::string_view name, engine::Routine routi
     while (engine.Routines().IsRunning(handle)) {
         if (engine.GetTime().RealtimeSinceStartup() >= deadline) {
             StopRoutine(handle);
-            Logger().LogWarning(LoggerOrigin,
-                                fmt::format("Start-up step {0} timed out after {1:.0f}s", name, timeoutSeconds));
+            Logger().LogWarning(LoggerOrigin, fmt::format("Start-up step {0} timed out after {1:.0f}s", name,
+                                                          timeoutSeconds));
             co_return;
         }
         co_await engine::WaitFrame{};
@@ -282,7 +332,8 @@ engine::Routine Zelvanto::InitializeRoutine() {
         buildInfoService_ = std::make_shared<kit::BuildInfoService>(deps.buildInfoText);
         if (buildInfoService_->IsAvailable()) {
             const kit::BuildInfo& info = *buildInfoService_->GetBuildInfo();
-            logger.Log(LoggerOrigin, "BuildInfoService is ready : id [" + info.Id + "] git ref [" + info.GitRef + "]");
+            logger.Log(LoggerOrigin,
+                       "BuildInfoService is ready : id [" + info.Id + "] git ref [" + info.GitRef + "]");
         } else {
             logger.LogWarning(LoggerOrigin, "BuildInfoService is not available");
         }
@@ -293,13 +344,15 @@ engine::Routine Zelvanto::InitializeRoutine() {
     if (deps.extension) {
         engine::Routine preInit;
         RunStep("pre-init", [&] { preInit = deps.extension->OnPreInit(); });
-        if (preInit.Valid()) co_await RunNested("pre-init", std::move(preInit), PreInitTimeout);
+        if (preInit.Valid())
+            co_await RunNested("pre-init", std::move(preInit), PreInitTimeout);
     }
 
     // 3. Platform library, polled on real time.
     RunStep("platform library", [&] {
         SystemLoadTracking::PendravikInitStarted = Time().GetSecondsSinceProcessStarted();
-        if (platform.GetState() == IPlatformLibraryView::State::Initial) platform.Init();
+        if (platform.GetState() == IPlatformLibraryView::State::Initial)
+            platform.Init();
     });
     {
         const double deadline = GetEngine().GetTime().RealtimeSinceStartup() + PendravikInitTimeout;
@@ -309,8 +362,9 @@ engine::Routine Zelvanto::InitializeRoutine() {
     }
     RunStep("platform library", [&] {
         if (platform.GetState() != IPlatformLibraryView::State::Initialized) {
-            logger.LogWarning(LoggerOrigin, fmt::format("Pendravik is not initialized after {0:.0f}s, start-up goes on",
-                                                        PendravikInitTimeout));
+            logger.LogWarning(LoggerOrigin,
+                              fmt::format("Pendravik is not initialized after {0:.0f}s, start-up goes on",
+                                          PendravikInitTimeout));
         }
         SystemLoadTracking::PendravikInitialized = Time().GetSecondsSinceProcessStarted();
         SystemLoadTracking::PendravikInitializedActivity = Time().GetSecondsSinceActivityCreation();
@@ -322,14 +376,16 @@ engine::Routine Zelvanto::InitializeRoutine() {
         auto& tracker = GetGameObject().AddComponent<ZelvantoExceptionTracker>();
         tracker.Setup([] { return Zelvanto::Initialized(); },
                       [&platform, &deps, logger = s.logger]() -> std::unique_ptr<IExceptionHandler> {
-                          // Missing settings are the data step's failure to report; reports go without an app id.
+                          // Missing settings are the data step's failure to report; reports go without an app
+                          // id.
                           std::string appId;
                           try {
                               appId = Settings().config.app.name;
                           } catch (...) {
                           }
                           return std::make_unique<FirebaseExceptionHandler>(
-                              FirebaseReportBuilder(appId, platform), FirebaseExceptionProcessor(deps.functions, *logger));
+                              FirebaseReportBuilder(appId, platform),
+                              FirebaseExceptionProcessor(deps.functions, *logger));
                       });
         const ExceptionTracking& tracking = platform.GetRemoteGameConfig().exceptionTracking;
         if (tracking.enabled) {
@@ -351,15 +407,15 @@ engine::Routine Zelvanto::InitializeRoutine() {
 
     // 7. Analytics. The real analytics service takes over the facade's store here when it exists.
     RunStep("analytics", [&] {
-        baseServices_ = ZelvantoBaseServices{s.logger, buildInfoService_, dataService_, s.analytics,
-                                             s.ads,    s.dispatchQueue,  deps.extension};
+        baseServices_ = ZelvantoBaseServices{s.logger, buildInfoService_, dataService_,  s.analytics,
+                                             s.ads,    s.dispatchQueue,   deps.extension};
         Threading();
         auto& firebase = GetGameObject().AddComponent<FirebaseInit>();
         firebase.loggerService = s.logger;
         const bool firstStart = dataService_ && dataService_->IsFirstGameStart();
         if (firstStart) {
-            Analytics().TrackEvent(std::make_shared<FirstGameStartEvent>(Time().GetSecondsSinceProcessStarted(),
-                                                                         Time().GetSecondsSinceActivityCreation()));
+            Analytics().TrackEvent(std::make_shared<FirstGameStartEvent>(
+                Time().GetSecondsSinceProcessStarted(), Time().GetSecondsSinceActivityCreation()));
         }
         Analytics().TrackEvent(std::make_shared<GameStartEvent>(
             dataService_ ? dataService_->SessionSerialNumber() : 0, platform.IsLocalConfig(),
@@ -383,7 +439,8 @@ engine::Routine Zelvanto::InitializeRoutine() {
     for (const auto& loader : loaders) {
         engine::Routine load;
         RunStep("service loader", [&] { load = loader->Load(*this); });
-        if (load.Valid()) co_await RunNested("service loader", std::move(load), ServiceLoaderTimeout);
+        if (load.Valid())
+            co_await RunNested("service loader", std::move(load), ServiceLoaderTimeout);
     }
 
     // 12. Initialized.
@@ -400,14 +457,17 @@ engine::Routine Zelvanto::InitializeRoutine() {
 }
 
 void Zelvanto::PostInitCheck() {
-    if (!Platform().RemoteConfigVersion().empty()) return;
-    Logger().LogError(LoggerOrigin, "Remote config is not set",
-                      std::make_exception_ptr(ApplicationException("PendravikRemoteConfig version is empty")));
+    if (!Platform().RemoteConfigVersion().empty())
+        return;
+    Logger().LogError(
+        LoggerOrigin, "Remote config is not set",
+        std::make_exception_ptr(ApplicationException("PendravikRemoteConfig version is empty")));
 }
 
 engine::Routine Zelvanto::AdsRemoteConfigRoutine() {
     ZelvantoDependencies& deps = *S().deps;
-    if (!deps.http || deps.publisherFunctionsHost.empty()) co_return;
+    if (!deps.http || deps.publisherFunctionsHost.empty())
+        co_return;
     const float requestStart = Time().GetSecondsSinceProcessStarted();
     engine::HttpRequest request;
     request.url = deps.publisherFunctionsHost + "/remoteConfig";
@@ -416,7 +476,8 @@ engine::Routine Zelvanto::AdsRemoteConfigRoutine() {
     co_await sent;
     const engine::HttpResponse& response = sent.Result();
     if (!response.Succeeded()) {
-        Logger().LogError(LoggerOrigin, fmt::format("Remote config download error {0}", FailureName(response.failure)));
+        Logger().LogError(LoggerOrigin,
+                          fmt::format("Remote config download error {0}", FailureName(response.failure)));
         co_return;
     }
     AdsConfig config;

@@ -19,7 +19,9 @@ void ZelvantoExceptionTracker::OnEnable() {
         });
 }
 
-void ZelvantoExceptionTracker::OnDisable() { subscription_.Reset(); }
+void ZelvantoExceptionTracker::OnDisable() {
+    subscription_.Reset();
+}
 
 bool ZelvantoExceptionTracker::IsTarget(engine::LogType type) const {
     return std::find(targetTypes_.begin(), targetTypes_.end(), type) != targetTypes_.end();
@@ -27,16 +29,20 @@ bool ZelvantoExceptionTracker::IsTarget(engine::LogType type) const {
 
 void ZelvantoExceptionTracker::OnLogMessage(const std::string& condition, const std::string& stackTrace,
                                             engine::LogType type) {
-    if (KitConsoleLines::Take(condition)) return;
-    if (!IsTarget(type)) return;
+    if (KitConsoleLines::Take(condition))
+        return;
+    if (!IsTarget(type))
+        return;
     const engine::WallTime now = GetEngine().WallClock().UtcNow();
     const bool live = kitInitialized_ && kitInitialized_() && CanFlush();
     if (!live) {
-        if (storage_.Count() < MaxStoredEntries) storage_.Add({condition, stackTrace, type, now});
+        if (storage_.Count() < MaxStoredEntries)
+            storage_.Add({condition, stackTrace, type, now});
         return;
     }
     const double unscaled = GetEngine().GetTime().UnscaledTime();
-    if (lastEventTimestamp_ && !(unscaled - *lastEventTimestamp_ > timeout_)) return;
+    if (lastEventTimestamp_ && !(unscaled - *lastEventTimestamp_ > timeout_))
+        return;
     lastEventTimestamp_ = unscaled;
     Report(condition, stackTrace, now);
 }
@@ -46,22 +52,27 @@ void ZelvantoExceptionTracker::Init(int timeout, std::vector<int> logLevels) {
     exceptionHandler_ = handlerFactory_ ? handlerFactory_() : nullptr;
     handler_ = exceptionHandler_.get();
     targetTypes_.clear();
-    for (int level : logLevels) targetTypes_.push_back(static_cast<engine::LogType>(level));
-    if (CanFlush()) Flush();
+    for (int level : logLevels)
+        targetTypes_.push_back(static_cast<engine::LogType>(level));
+    if (CanFlush())
+        Flush();
 }
 
 void ZelvantoExceptionTracker::OnBackendReady() {
     backendReady_ = true;
-    if (CanFlush()) Flush();
+    if (CanFlush())
+        Flush();
 }
 
 void ZelvantoExceptionTracker::Update() {
-    if (!storage_.Empty() && CanFlush()) Flush();
+    if (!storage_.Empty() && CanFlush())
+        Flush();
 }
 
 void ZelvantoExceptionTracker::Flush() {
     for (engine::LogType type : targetTypes_) {
-        for (const ExceptionStorageEntry& e : storage_.Take(type)) Report(e.Condition, e.Stacktrace, e.Time);
+        for (const ExceptionStorageEntry& e : storage_.Take(type))
+            Report(e.Condition, e.Stacktrace, e.Time);
     }
     storage_.Clear();
 }

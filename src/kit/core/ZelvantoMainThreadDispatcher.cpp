@@ -11,8 +11,10 @@ engine::Routine RunAfterRealSeconds(std::function<void()> action, float delay) {
     action();
 }
 
-engine::Routine RunAndComplete(std::function<void()> action, float delay, engine::TaskCompletionSource<void> done) {
-    if (delay > 0) co_await engine::WaitRealSeconds{delay};
+engine::Routine RunAndComplete(std::function<void()> action, float delay,
+                               engine::TaskCompletionSource<void> done) {
+    if (delay > 0)
+        co_await engine::WaitRealSeconds{delay};
     try {
         action();
         done.TrySetResult();
@@ -57,7 +59,8 @@ void DispatchQueue::Drain(engine::Component& owner) {
         Work work;
         {
             std::lock_guard lock(mutex_);
-            if (executionQueue_.empty()) return;
+            if (executionQueue_.empty())
+                return;
             work = std::move(executionQueue_.front());
             executionQueue_.pop_front();
         }

@@ -39,18 +39,23 @@ class ZelvantoMainThreadDispatcher : public engine::Component, public IThreading
 public:
     static constexpr std::string_view ObjectName = "Zelvanto-MainThreadDispatcher";
 
-    explicit ZelvantoMainThreadDispatcher(std::shared_ptr<DispatchQueue> queue = std::make_shared<DispatchQueue>())
+    explicit ZelvantoMainThreadDispatcher(
+        std::shared_ptr<DispatchQueue> queue = std::make_shared<DispatchQueue>())
         : queue_(std::move(queue)) {}
 
     void ExecuteOnMainThread(std::function<void()> action, float delay = 0) override {
         queue_->ExecuteOnMainThread(std::move(action), delay);
     }
-    void ExecuteOnMainThread(engine::Routine routine) override { queue_->ExecuteOnMainThread(std::move(routine)); }
+    void ExecuteOnMainThread(engine::Routine routine) override {
+        queue_->ExecuteOnMainThread(std::move(routine));
+    }
     engine::Task<void> ExecuteOnMainThreadAsync(std::function<void()> action, float delay = 0) override {
         return queue_->ExecuteOnMainThreadAsync(std::move(action), delay);
     }
 
-    void Enqueue(std::function<void()> action, float delay = 0) { ExecuteOnMainThread(std::move(action), delay); }
+    void Enqueue(std::function<void()> action, float delay = 0) {
+        ExecuteOnMainThread(std::move(action), delay);
+    }
     void Enqueue(engine::Routine routine) { ExecuteOnMainThread(std::move(routine)); }
     engine::Task<void> EnqueueAsync(std::function<void()> action, float delay = 0) {
         return ExecuteOnMainThreadAsync(std::move(action), delay);

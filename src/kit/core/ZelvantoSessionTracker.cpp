@@ -11,20 +11,25 @@ namespace {
 constexpr int64_t kYearOneToUnixSeconds = 62135596800;
 }  // namespace
 
-void ZelvantoSessionTracker::Setup(std::shared_ptr<IDataService> dataService, std::function<bool()> kitInitialized) {
+void ZelvantoSessionTracker::Setup(std::shared_ptr<IDataService> dataService,
+                                   std::function<bool()> kitInitialized) {
     dataService_ = std::move(dataService);
     kitInitialized_ = std::move(kitInitialized);
 }
 
 int64_t ZelvantoSessionTracker::LocalSecondsSinceYearOne() const {
     const engine::WallTime local = GetEngine().WallClock().LocalNow();
-    return std::chrono::duration_cast<std::chrono::seconds>(local.time_since_epoch()).count() + kYearOneToUnixSeconds;
+    return std::chrono::duration_cast<std::chrono::seconds>(local.time_since_epoch()).count() +
+           kYearOneToUnixSeconds;
 }
 
-void ZelvantoSessionTracker::Leave() { pausedOnTime_ = LocalSecondsSinceYearOne(); }
+void ZelvantoSessionTracker::Leave() {
+    pausedOnTime_ = LocalSecondsSinceYearOne();
+}
 
 void ZelvantoSessionTracker::OnApplicationPause(bool paused) {
-    if (paused) Leave();
+    if (paused)
+        Leave();
 }
 
 void ZelvantoSessionTracker::OnApplicationFocus(bool hasFocus) {
