@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "adapters/javaside/JavaSide.h"
+
+namespace adapters {
+
+// The kit's Java helpers answered on this machine: timings from the process clock, the performance
+// class from cores and memory, the language from the locale environment. Other classes and methods
+// are missing, as on a build without them.
+class LocalJavaSide : public IJavaSide {
+public:
+    static constexpr std::string_view kTimeUtils = "com.quillmoor.zelvanto.TimeUtils";
+    static constexpr std::string_view kSystemUtils = "com.quillmoor.zelvanto.SystemUtils";
+
+    // The activity counts as created now; MarkActivityCreated moves that moment.
+    LocalJavaSide();
+
+    void MarkActivityCreated();
+
+    int64_t CallStaticLong(std::string_view className, std::string_view method) override;
+    std::optional<std::string> CallStaticString(std::string_view className, std::string_view method) override;
+
+    // "High", "Medium" or "Low".
+    static std::string PerformanceClassOf(unsigned cores, uint64_t memoryBytes);
+    // The language code of the first set variable of LC_ALL, LC_MESSAGES, LANG ("de_DE.UTF-8" -> "de");
+    // "en" for the C and POSIX locales and when none is set.
+    static std::string LanguageFromLocale(const std::function<const char*(const char*)>& getEnv);
+
+private:
+    static int64_t MillisecondsSinceProcessStart();
+
+    std::atomic<int64_t> activityCreatedAtMs_;
+};
+
+}  // namespace adapters
