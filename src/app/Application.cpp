@@ -6,7 +6,16 @@
 
 #include <fmt/format.h>
 
+#include "adapters/backend/LocalBackendSdk.h"
+#include "adapters/backend/LocalCrashReporter.h"
+#include "adapters/backend/LocalFunctionCaller.h"
+#include "adapters/javaside/LocalJavaSide.h"
+#include "engine/crypto/RandomBytes.h"
 #include "engine/di/Container.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/LocalFileService.h"
+#include "engine/io/Preferences.h"
+#include "engine/net/HttpClient.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/SceneFile.h"
 #include "engine/resources/TemplateInstantiator.h"
@@ -15,6 +24,7 @@
 #include "engine/runtime/VirtualClockDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "infrastructure/content/GameContent.h"
+#include "kit/core/Zelvanto.h"
 
 namespace app {
 
@@ -26,8 +36,9 @@ extern "C" void OnSignal(int) { g_stopRequested = true; }
 
 void PrintStatus(engine::Engine& e, std::ostream& out) {
     const engine::Time& t = e.GetTime();
-    out << fmt::format("t={:.2f}s frames={} scenes={} objects={}\n", t.RealtimeSinceStartup(), t.FrameCount(),
-                       e.Scenes().size(), e.ObjectCount());
+    out << fmt::format("t={:.2f}s frames={} scenes={} objects={} kit={}\n", t.RealtimeSinceStartup(),
+                       t.FrameCount(), e.Scenes().size(), e.ObjectCount(),
+                       kit::Zelvanto::Initialized() ? "initialized" : "starting");
     out.flush();
 }
 
@@ -44,6 +55,22 @@ int RunApplication(const Options& options, std::ostream& out) {
     engine::SceneManager scenes(e, container);
     engine::RegisterSceneFiles(scenes, resources, instantiator);
     container.App().Start();
+
+    // The publisher kit comes first: its start-up routine runs beside everything else.
+    engine::LocalFileService files(engine::ResolveDataFolder());
+    engine::Preferences preferences(files);
+    engine::SecureRandomBytes randomBytes;
+    adapters::LocalJavaSide javaSide;
+    adapters::LocalCrashReporter crashReporter(files);
+    adapters::LocalFunctionCaller functions;
+    // After what its answers reach: it joins its worker threads when it goes.
+    adapters::LocalBackendSdk backend(files);
+    engine::HttpClient http(e);
+    kit::Zelvanto::Create(
+        {e, preferences, resources, randomBytes, javaSide, backend, crashReporter, functions});
+    struct KitReset {
+        ~KitReset() { kit::Zelvanto::ResetStaticState(); }
+    } kitReset;
 
     if (options.headless) {
         // The wall clock follows the virtual clock, so a run does not depend on the machine's speed.

@@ -35,4 +35,6 @@ TEST(Application, HeadlessRunPrintsOneStatusLinePerVirtualSecond) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
     EXPECT_NE(text.find("t=1.00s frames=60"), std::string::npos);
     EXPECT_NE(text.find("t=3.00s frames=180"), std::string::npos);
+    // The publisher kit's start-up has run through by then.
+    EXPECT_NE(text.find("kit=initialized\n", text.rfind("t=3.00s")), std::string::npos) << text;
 }

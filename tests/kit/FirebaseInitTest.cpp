@@ -71,7 +71,7 @@ TEST_F(FirebaseInitTest, AnUnusableBackendLeavesTheConsoleOnly) {
 
 class KeyRefusingCrashReporter : public adapters::ICrashReporter {
 public:
-    bool IsCrashlyticsCollectionEnabled() const override { return true; }
+    bool IsCollectionEnabled() const override { return true; }
     void SetCustomKey(std::string_view, std::string_view) override {
         throw std::runtime_error("keys refused");
     }

@@ -9,7 +9,7 @@ namespace adapters {
 class ICrashReporter {
 public:
     virtual ~ICrashReporter() = default;
-    virtual bool IsCrashlyticsCollectionEnabled() const = 0;
+    virtual bool IsCollectionEnabled() const = 0;
     virtual void SetCustomKey(std::string_view key, std::string_view value) = 0;
     // A breadcrumb line for the next report.
     virtual void Log(std::string_view line) = 0;

@@ -11,7 +11,7 @@ void LocalCrashReporter::SetCollectionEnabled(bool enabled) {
     enabled_ = enabled;
 }
 
-bool LocalCrashReporter::IsCrashlyticsCollectionEnabled() const {
+bool LocalCrashReporter::IsCollectionEnabled() const {
     std::lock_guard lock(mutex_);
     return enabled_;
 }

@@ -24,7 +24,7 @@ public:
         : files_(files), fileName_(std::move(fileName)) {}
 
     void SetCollectionEnabled(bool enabled);
-    bool IsCrashlyticsCollectionEnabled() const override;
+    bool IsCollectionEnabled() const override;
     void SetCustomKey(std::string_view key, std::string_view value) override;
     void Log(std::string_view line) override;
     void RecordException(std::string_view typeName, std::string_view message,
