@@ -372,20 +372,8 @@ void TweenManager::Release() {
 }
 
 int TweenManager::KillTweensOf(const Object& target, bool complete) {
-    std::vector<Tween> found;
-    for (uint32_t index : active_) {
-        const Node& n = nodes_[index];
-        if (n.alive && n.parent == 0 && n.target == target.Id())
-            found.push_back(HandleOf(index));
-    }
-    int killed = 0;
-    for (const Tween& t : found) {
-        if (Find(t)) {
-            Kill(t.index_, complete);
-            ++killed;
-        }
-    }
-    return killed;
+    const ObjectId id = target.Id();
+    return KillTopLevel([id](const Node& n) { return n.target == id; }, complete);
 }
 
 std::vector<Tween> TweenManager::PlayingTweensOf(const Object& target) const {
@@ -400,13 +388,19 @@ std::vector<Tween> TweenManager::PlayingTweensOf(const Object& target) const {
 }
 
 int TweenManager::KillAll(bool complete) {
+    return KillTopLevel([](const Node&) { return true; }, complete);
+}
+
+int TweenManager::KillTopLevel(const std::function<bool(const Node&)>& match, bool complete) {
     std::vector<Tween> found;
     for (uint32_t index : active_) {
-        if (nodes_[index].alive && nodes_[index].parent == 0)
+        const Node& n = nodes_[index];
+        if (n.alive && n.parent == 0 && match(n))
             found.push_back(HandleOf(index));
     }
     int killed = 0;
     for (const Tween& t : found) {
+        // An earlier kill may have taken this one with it.
         if (Find(t)) {
             Kill(t.index_, complete);
             ++killed;

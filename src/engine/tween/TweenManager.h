@@ -102,6 +102,9 @@ private:
         double seqLocal = -1;  // where the last render left the timeline; -1 before the first
     };
 
+    // Kills the top-level tweens the predicate picks; returns how many.
+    int KillTopLevel(const std::function<bool(const Node&)>& match, bool complete);
+
     static TweenManager* FromSerial(uint32_t serial);
 
     Tween Create(tweendetail::ValueKind kind, std::unique_ptr<tweendetail::Accessor> access,
