@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <ostream>
@@ -9,7 +10,9 @@
 #include "adapters/backend/LocalBackendSdk.h"
 #include "adapters/backend/LocalCrashReporter.h"
 #include "adapters/backend/LocalFunctionCaller.h"
+#include "adapters/device/Haptics.h"
 #include "adapters/javaside/LocalJavaSide.h"
+#include "app/RunDump.h"
 #include "engine/crypto/RandomBytes.h"
 #include "engine/di/Container.h"
 #include "engine/io/DataFolder.h"
@@ -24,15 +27,24 @@
 #include "engine/runtime/VirtualClockDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "infrastructure/content/GameContent.h"
+#include "infrastructure/installers/ProjectServicesInstaller.h"
+#include "infrastructure/save/SaveCipherSettings.h"
+#include "infrastructure/scenes/ISceneLoadGate.h"
+#include "infrastructure/scenes/SceneLoaderSettings.h"
 #include "kit/core/Zelvanto.h"
 
 namespace app {
 
 namespace {
 
+// The scene the application loads first; it loads the save and asks for the level.
+constexpr std::string_view kFirstScene = "Bootstrap";
+
 std::atomic<bool> g_stopRequested{false};
 
-extern "C" void OnSignal(int) { g_stopRequested = true; }
+extern "C" void OnSignal(int) {
+    g_stopRequested = true;
+}
 
 void PrintStatus(engine::Engine& e, std::ostream& out) {
     const engine::Time& t = e.GetTime();
@@ -47,19 +59,32 @@ void PrintStatus(engine::Engine& e, std::ostream& out) {
 int RunApplication(const Options& options, std::ostream& out) {
     engine::Engine e;
     e.SetRandom(std::make_unique<engine::SeededRandom>(options.seed));
+    if (options.headless) {
+        // The wall clock follows the virtual clock, so a run does not depend on the machine's speed.
+        // Set before anything keeps the engine's clock.
+        const engine::WallTime origin = engine::SystemWallClock().UtcNow();
+        e.SetWallClock(std::make_unique<engine::FollowingWallClock>(
+            origin, [&e] { return e.GetTime().RealtimeSinceStartup(); }));
+    }
     engine::ContentRegistry content;
     game::RegisterGameContent(content);
     engine::ResourceStore resources(engine::ResourceStore::DefaultRoot(), content);
     engine::TemplateInstantiator instantiator(e, resources);
-    engine::Container container(e);
-    engine::SceneManager scenes(e, container);
-    engine::RegisterSceneFiles(scenes, resources, instantiator);
-    container.App().Start();
-
-    // The publisher kit comes first: its start-up routine runs beside everything else.
     engine::LocalFileService files(engine::ResolveDataFolder());
     engine::Preferences preferences(files);
     engine::SecureRandomBytes randomBytes;
+    adapters::LocalHaptics haptics;
+    game::SceneLoadGate loadGate;
+    engine::Container container(e);
+    engine::SceneManager scenes(e, container);
+    engine::RegisterSceneFiles(scenes, resources, instantiator);
+    game::ProjectServicesInstaller project({e, scenes, files, randomBytes, haptics, loadGate,
+                                            game::SaveCipherSettings::Load(resources),
+                                            game::SceneLoaderSettings::Load(resources)});
+    project.InstallBindings(container.App());
+    container.App().Start();
+
+    // The publisher kit comes first: its start-up routine runs beside everything else.
     adapters::LocalJavaSide javaSide;
     adapters::LocalCrashReporter crashReporter(files);
     adapters::LocalFunctionCaller functions;
@@ -72,16 +97,47 @@ int RunApplication(const Options& options, std::ostream& out) {
         ~KitReset() { kit::Zelvanto::ResetStaticState(); }
     } kitReset;
 
-    if (options.headless) {
-        // The wall clock follows the virtual clock, so a run does not depend on the machine's speed.
-        const engine::WallTime origin = engine::SystemWallClock().UtcNow();
-        e.SetWallClock(std::make_unique<engine::FollowingWallClock>(
-            origin, [&e] { return e.GetTime().RealtimeSinceStartup(); }));
-        engine::VirtualClockDriver driver(e);
-        const double seconds = options.seconds.value_or(10.0);
-        driver.RunFor(seconds, [&](int) { PrintStatus(e, out); });
+    scenes.LoadAsync(std::string(kFirstScene), engine::LoadSceneMode::Single);
+
+    const std::optional<double> pauseAt = options.pauseAt;
+    bool inBackground = false, backFromBackground = false;
+    // Whether the run has reached a point of the background trip.
+    auto followPause = [&](double now) {
+        if (!pauseAt)
+            return;
+        if (!inBackground && now + 1e-7 >= *pauseAt) {
+            e.EnterBackground();
+            inBackground = true;
+        }
+        if (inBackground && !backFromBackground && now + 1e-7 >= *pauseAt + 1.0) {
+            e.ReturnFromBackground();
+            backFromBackground = true;
+        }
+    };
+    auto finish = [&] {
+        if (options.dump) {
+            out << DumpRun(e, scenes) << "\n";
+            out.flush();
+        }
         scenes.Quit();
         return 0;
+    };
+
+    if (options.headless) {
+        engine::VirtualClockDriver driver(e);
+        const double seconds = options.seconds.value_or(10.0);
+        auto runTo = [&](double until) {
+            const double left = std::min(until, seconds) - e.GetTime().RealtimeSinceStartup();
+            if (left > 0)
+                driver.RunFor(left, [&](int) { PrintStatus(e, out); });
+            followPause(e.GetTime().RealtimeSinceStartup());
+        };
+        if (pauseAt) {
+            runTo(*pauseAt);
+            runTo(*pauseAt + 1.0);
+        }
+        runTo(seconds);
+        return finish();
     }
 
     g_stopRequested = false;
@@ -91,14 +147,14 @@ int RunApplication(const Options& options, std::ostream& out) {
     double nextStatus = 1.0;
     driver.RunUntil([&] {
         const double now = e.GetTime().RealtimeSinceStartup();
+        followPause(now);
         if (now >= nextStatus) {
             PrintStatus(e, out);
             nextStatus += 1.0;
         }
         return g_stopRequested.load() || (options.seconds && now >= *options.seconds);
     });
-    scenes.Quit();
-    return 0;
+    return finish();
 }
 
 }  // namespace app

@@ -33,6 +33,8 @@ std::string Usage() {
            "                 as fast as the machine allows\n"
            "  --seconds N    stop after N seconds of the clock (any time when running headless)\n"
            "  --seed N       seed of the random source (default 24301)\n"
+           "  --pause-at S   send the game to the background at second S, back one second later\n"
+           "  --dump         print the game's state as one JSON object at the end of the run\n"
            "  --help         show this text\n";
 }
 
@@ -51,7 +53,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             r.options.checkResources = true;
         } else if (a == "--root" && r.options.checkResources) {
             const std::string* v = value("--root");
-            if (!v) return r;
+            if (!v)
+                return r;
             r.options.resourcesRoot = *v;
         } else if (a == "--help" || a == "-h") {
             r.options.help = true;
@@ -59,16 +62,30 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             r.options.headless = true;
         } else if (a == "--seconds") {
             const std::string* v = value("--seconds");
-            if (!v) return r;
+            if (!v)
+                return r;
             double s = 0;
             if (!ParseNumber(*v, s) || s < 0) {
                 r.error = "option --seconds needs a number of seconds, not '" + *v + "'";
                 return r;
             }
             r.options.seconds = s;
+        } else if (a == "--pause-at") {
+            const std::string* v = value("--pause-at");
+            if (!v)
+                return r;
+            double s = 0;
+            if (!ParseNumber(*v, s) || s < 0) {
+                r.error = "option --pause-at needs a number of seconds, not '" + *v + "'";
+                return r;
+            }
+            r.options.pauseAt = s;
+        } else if (a == "--dump") {
+            r.options.dump = true;
         } else if (a == "--seed") {
             const std::string* v = value("--seed");
-            if (!v) return r;
+            if (!v)
+                return r;
             if (!ParseUnsigned(*v, r.options.seed)) {
                 r.error = "option --seed needs a whole number, not '" + *v + "'";
                 return r;

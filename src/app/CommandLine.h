@@ -8,11 +8,15 @@
 namespace app {
 
 struct Options {
-    bool checkResources = false;   // the check-resources command
-    std::string resourcesRoot;     // with it: another folder than the game's
+    bool checkResources = false;  // the check-resources command
+    std::string resourcesRoot;    // with it: another folder than the game's
     bool headless = false;
     std::optional<double> seconds;  // stop after this much clock time
     uint64_t seed = 0x5eed;
+    // Sends the game to the background at this second of the clock and back one second later.
+    std::optional<double> pauseAt;
+    // Prints one JSON object on the game's state at the end of the run.
+    bool dump = false;
     bool help = false;
 };
 

@@ -212,6 +212,8 @@ void Context::Start() {
 }
 
 void Context::RunTicks(Phase phase) {
+    if (ticksSuspended_)
+        return;
     const std::vector<uint32_t>& list = phase == Phase::Tick        ? tickables_
                                         : phase == Phase::FixedTick ? fixedTickables_
                                                                     : lateTickables_;

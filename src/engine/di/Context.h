@@ -65,6 +65,9 @@ public:
     // Tasks started by the context's services (at start, in ticks, in dispose) and by what it
     // instantiates belong here; they are abandoned when the context ends, so none outlives its scene.
     const TaskScope& Tasks() const { return tasks_; }
+    // While suspended its services take no ticks (a scene that is being replaced).
+    void SetTicksSuspended(bool suspended) { ticksSuspended_ = suspended; }
+    bool TicksSuspended() const { return ticksSuspended_; }
 
     // Bindings, before Start. Bind<T>() binds T alone; As<I...>() adds interfaces. Without a source,
     // T is made with its default constructor when first needed.
@@ -150,6 +153,7 @@ private:
     bool started_ = false;
     bool ending_ = false;
     bool ended_ = false;
+    bool ticksSuspended_ = false;
     std::vector<Slot> slots_;  // by type id
     std::vector<std::unique_ptr<detail::Binding>> bindings_;
     std::vector<uint32_t> created_;  // bindings in creation order

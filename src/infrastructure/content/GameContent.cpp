@@ -1,9 +1,33 @@
 #include "infrastructure/content/GameContent.h"
 
+#include "engine/ui/Text.h"
+#include "infrastructure/bootstrap/GameBootstrap.h"
+#include "infrastructure/installers/GameInstallers.h"
+#include "infrastructure/scenes/Loading.h"
+#include "infrastructure/starters/GameStarter.h"
+#include "infrastructure/starters/MetaBossStarter.h"
+#include "infrastructure/starters/MetaGameStarter.h"
+
 namespace game {
 
 void RegisterGameContent(engine::ContentRegistry& registry) {
     engine::RegisterEngineComponents(registry.components);
+
+    registry.components.Register<GameBootstrap>("GameBootstrap");
+    registry.components.Register<Loading>("Loading", [](Loading& l, engine::FieldReader& f) {
+        f.ReadObject("content", l.content);
+        f.ReadComponent("progressText", l.progressText);
+        f.Read("keepAcrossLoads", l.keepAcrossLoads);
+    });
+    registry.components.Register<GameStarter>("GameStarter", [](GameStarter& s, engine::FieldReader& f) {
+        f.Read("targetFrameRate", s.targetFrameRate);
+        f.Read("offlineIncomeMaxHours", s.offlineIncomeMaxHours);
+        f.Read("offlineIncomeMinMinutes", s.offlineIncomeMinMinutes);
+    });
+    registry.components.Register<MetaGameStarter>("MetaGameStarter");
+    registry.components.Register<MetaBossStarter>("MetaBossStarter");
+
+    RegisterGameInstallers(registry.installers);
 }
 
 }  // namespace game

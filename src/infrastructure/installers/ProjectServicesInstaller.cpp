@@ -1,0 +1,33 @@
+#include "infrastructure/installers/ProjectServicesInstaller.h"
+
+#include "adapters/device/Haptics.h"
+#include "engine/di/Context.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "infrastructure/bootstrap/RoutineRunner.h"
+#include "infrastructure/save/SaveLoadService.h"
+#include "infrastructure/scenes/SceneLoader.h"
+
+namespace game {
+
+void ProjectServicesInstaller::InstallBindings(engine::Context& context) {
+    ProjectDependencies& d = dependencies_;
+    context.Bind<engine::Engine>().FromInstance(d.engine);
+    context.Bind<engine::SceneManager>().FromInstance(d.scenes);
+    context.Bind<engine::IFileService>().FromInstance(d.files);
+    context.Bind<engine::IRandomBytes>().FromInstance(d.randomBytes);
+    // The engine's clock: set it before the app context starts, the save keeps it.
+    context.Bind<engine::IWallClock>().FromInstance(d.engine.WallClock());
+    context.Bind<adapters::IHaptics>().FromInstance(d.haptics);
+    context.Bind<ISceneLoadGate>().FromInstance(d.loadGate);
+    context.Bind<SaveCipherSettings>().FromInstance(std::make_unique<SaveCipherSettings>(d.cipherSettings));
+    context.Bind<SceneLoaderSettings>().FromInstance(std::make_unique<SceneLoaderSettings>(d.loaderSettings));
+
+    context.Bind<SceneLoader>()
+        .Construct<engine::Engine, engine::SceneManager, ISceneLoadGate, SceneLoaderSettings>();
+    context.Bind<SaveLoadService>()
+        .Construct<engine::IFileService, engine::IWallClock, engine::IRandomBytes, SaveCipherSettings>();
+    context.Bind<RoutineRunner>().Construct<engine::Engine>();
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/animation/ParticleSystem.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Transform.h"
+#include "infrastructure/enums/GameEventType.h"
+#include "infrastructure/enums/GameType.h"
+#include "infrastructure/scenes/DataRenovate.h"
+
+namespace game {
+
+// What a level scene hands to its services; filled from the scene file, read-only afterwards.
+struct DataScene {
+    engine::Handle<engine::Camera> MainCamera;
+    engine::Handle<engine::Transform> EnterPoint;
+    engine::Handle<engine::Transform> ExitPoint;
+    engine::Handle<engine::Transform> CashierSpawnPoint;
+    engine::Handle<engine::Transform> InvestorPoint;
+    engine::Handle<engine::ParticleSystem> Confetti;
+    // None in a level without renovation.
+    std::optional<game::DataRenovate> DataRenovate;
+    engine::Vector2 CameraBounds{-6, 2};
+    game::GameType GameType = game::GameType::Main;
+    GameEventType EventType = GameEventType::None;
+    float CameraSwipeSpeed = 25;
+};
+
+}  // namespace game

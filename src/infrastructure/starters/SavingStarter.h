@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class IWallClock;
+}
+
+namespace game {
+
+class SaveLoadService;
+
+// What the level and boss starters share: the game saves when it goes to the background, when it
+// comes back and when it is closed, and notes the time whenever the scene stops.
+class SavingStarter : public engine::Component {
+public:
+    void Inject(const engine::Resolver& resolver) override;
+
+protected:
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDisable() override;
+
+    // Coming back, before the save.
+    virtual void OnReturnFromBackground() {}
+
+    SaveLoadService& SaveLoad() const { return *saveLoad_; }
+
+private:
+    void StoreLastDate();
+
+    SaveLoadService* saveLoad_ = nullptr;
+    const engine::IWallClock* clock_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "infrastructure/states/IState.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+struct DataScene;
+
+// A level not opened yet: the game stands still and the camera looks at the whole shop.
+class GameOpenState : public IState {
+public:
+    static constexpr std::string_view kName = "GameOpenState";
+    static constexpr float kZoomOut = 2;
+    static constexpr float kZoomBackSeconds = 1;
+
+    GameOpenState(engine::Engine& engine, DataScene& dataScene) : engine_(engine), dataScene_(dataScene) {}
+
+    void Enter() override;
+    void Exit() override;
+    std::string_view Name() const override { return kName; }
+
+private:
+    engine::Engine& engine_;
+    DataScene& dataScene_;
+    float startSize_ = 0;
+    bool zoomed_ = false;
+    engine::Tween cameraTween_;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "infrastructure/states/IState.h"
+
+namespace game {
+
+struct DataScene;
+class SaveLoadService;
+class SceneLoader;
+
+// The level is won: the world starts over at the next level, the game saves and loads it.
+class GameWinState : public IState {
+public:
+    static constexpr std::string_view kName = "GameWinState";
+
+    GameWinState(SaveLoadService& saveLoad, DataScene& dataScene, SceneLoader& sceneLoader)
+        : saveLoad_(saveLoad), dataScene_(dataScene), sceneLoader_(sceneLoader) {}
+
+    void Enter() override;
+    void Exit() override {}
+    std::string_view Name() const override { return kName; }
+
+private:
+    // Both give the next scene's name.
+    std::string WinEventLevel();
+    std::string WinProductionLevel();
+
+    SaveLoadService& saveLoad_;
+    DataScene& dataScene_;
+    SceneLoader& sceneLoader_;
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "infrastructure/states/IState.h"
+
+namespace game {
+
+class GameStateMachine;
+
+// The arena's set-up, registered with the level's machine by the arena scene's starter. It lives
+// in the arena's context, a child of the level's, so it goes first and takes itself off the machine.
+class LoadMetaState : public IState {
+public:
+    static constexpr std::string_view kName = "LoadMetaState";
+
+    LoadMetaState() = default;
+    LoadMetaState(const LoadMetaState&) = delete;
+    LoadMetaState& operator=(const LoadMetaState&) = delete;
+    ~LoadMetaState() override;
+
+    void Enter() override;
+    void Exit() override {}
+    std::string_view Name() const override { return kName; }
+
+    void RegisteredWith(GameStateMachine& machine) { machine_ = &machine; }
+
+private:
+    GameStateMachine* machine_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "infrastructure/StartupTestSupport.h"
+#include "infrastructure/shared/DateTimeExtensions.h"
+#include "support/LogCapture.h"
+
+using game::SaveLoadService;
+using testing::ElementsAre;
+
+namespace {
+
+class StartersTest : public startuptest::StartupHarness {
+protected:
+    StartersTest() { AddLevel("Story_Location_1"); }
+
+    int SavesInLog() const {
+        return static_cast<int>(std::count(files.log.begin(), files.log.end(), "write GeneralData.so.new"));
+    }
+    std::string LastDate() const { return SaveLoadService::Storage().GeneralData->LastDate; }
+    std::string Now() const {
+        std::string text;
+        game::DateTimeExtensions::SetDateTime(clock->UtcNow(), text);
+        return text;
+    }
+};
+
+TEST_F(StartersTest, BackgroundReturnAndQuitSaveWithTheTimeOfLeaving) {
+    SaveLoadService::Storage().OtherData.LevelIsOpen = true;
+    StartLevel("Story_Location_1");
+    Run(0.5);
+    offlineIncome.offers.clear();
+    files.log.clear();
+
+    clock->Advance(std::chrono::minutes(5));
+    engine.EnterBackground();
+    EXPECT_EQ(LastDate(), Now());
+    EXPECT_EQ(SavesInLog(), 1);
+    // Twice in a row saves twice.
+    engine.EnterBackground();
+    EXPECT_EQ(SavesInLog(), 2);
+
+    clock->Advance(std::chrono::minutes(30));
+    engine.ReturnFromBackground();
+    // The offer comes at once, before the save; the time of leaving stays.
+    EXPECT_EQ(offlineIncome.offers.size(), 1u);
+    EXPECT_EQ(SavesInLog(), 3);
+    EXPECT_NE(LastDate(), Now());
+
+    clock->Advance(std::chrono::minutes(1));
+    scenes.Quit();
+    EXPECT_EQ(LastDate(), Now());
+    EXPECT_EQ(SavesInLog(), 4);
+}
+
+TEST_F(StartersTest, ComingBackInAnEventWorldSavesWithoutAnOffer) {
+    SaveLoadService::Storage().OtherData.LevelIsOpen = true;
+    StartLevel("Story_Location_1");
+    Run(0.5);
+    offlineIncome.offers.clear();
+    game::GameExtensions::CurrentWorldState = game::WorldState::Event;
+    files.log.clear();
+    engine.ReturnFromBackground();
+    EXPECT_TRUE(offlineIncome.offers.empty());
+    EXPECT_EQ(SavesInLog(), 1);
+}
+
+TEST_F(StartersTest, AStarterThatStopsNotesTheTimeWithoutSaving) {
+    StartLevel("Story_Location_1");
+    files.log.clear();
+    clock->Advance(std::chrono::hours(2));
+    engine.FindObjectOfType<game::GameStarter>()->SetEnabled(false);
+    EXPECT_EQ(LastDate(), Now());
+    EXPECT_EQ(SavesInLog(), 0);
+}
+
+TEST_F(StartersTest, TheLevelStarterSetsTheFrameRate) {
+    StartLevel("Story_Location_1");
+    EXPECT_EQ(engine.GetTime().TargetFrameRate(), 500);
+    EXPECT_EQ(engine.GetTime().VSyncCount(), 0);
+}
+
+class BootstrapTest : public startuptest::StartupHarness {
+protected:
+    BootstrapTest() {
+        AddLevel("Story_Location_1");
+        AddLevel("Vikings_Location_3");
+        engine::SceneDefinition first;
+        first.build = [](engine::Context& c) {
+            c.Instantiate("Bootstrap", [](engine::GameObject& o) { o.AddComponent<game::GameBootstrap>(); });
+        };
+        scenes.Register("Bootstrap", first);
+    }
+    void Boot() {
+        scenes.LoadAsync("Bootstrap", engine::LoadSceneMode::Single);
+        ASSERT_TRUE(RunUntil([&] { return IsLoaded("Meta"); }));
+    }
+};
+
+TEST_F(BootstrapTest, AFirstStartMakesTheKeyAndLoadsTheFirstLevelWithTheArena) {
+    Boot();
+    EXPECT_TRUE(files.Exists("aes.key"));
+    EXPECT_TRUE(game::GameBootstrap::EnableTutorial);
+    EXPECT_TRUE(IsLoaded("Story_Location_1"));
+    EXPECT_FALSE(IsLoaded("Bootstrap"));
+    // The level start has read and then cleared the first-launch flag.
+    EXPECT_FALSE(SaveLoadService::Storage().GeneralData->FirstLaunch);
+}
+
+TEST_F(BootstrapTest, ALaterStartLoadsTheSavedLevelAndItsVibrationSetting) {
+    {
+        game::SaveLoadService& save = Save();
+        save.Load();
+        game::GeneralData& g = *SaveLoadService::Storage().GeneralData;
+        g.CurrentLocation = game::LocationType::Vikings;
+        g.CurrentLevel = game::LevelType::Location_3;
+        g.VibroEnable = false;
+        save.Save();
+        game::SaveLoadService::ResetStorage();
+    }
+    Boot();
+    EXPECT_TRUE(IsLoaded("Vikings_Location_3"));
+    EXPECT_FALSE(haptics.Enabled());
+}
+
+TEST_F(BootstrapTest, ASavedLevelWithoutAScenePlaysTheFirstLevel) {
+    {
+        Save().Load();
+        SaveLoadService::Storage().GeneralData->CurrentLocation = game::LocationType::Aztecs;
+        Save().Save();
+        game::SaveLoadService::ResetStorage();
+    }
+    testsupport::LogCapture log;
+    Boot();
+    EXPECT_TRUE(log.Contains("has no scene"));
+    EXPECT_TRUE(IsLoaded("Story_Location_1"));
+}
+
+}  // namespace
