@@ -83,9 +83,12 @@ void AnalyticsService::TrackEventAs(std::type_index type, std::shared_ptr<const 
         return;
     if (t_handlingException && dynamic_cast<const ZelvantoExceptionEvent*>(e.get()))
         return;
-    std::shared_ptr<AnalyticsService> self = shared_from_this();
-    deps_.threading->ExecuteOnMainThread(
-        [self, type, e = std::move(e), x = std::move(eventExtender)] { self->OnMainThread(type, e, x); });
+    // Weak: the dispatcher's queue must not keep the service (which holds the queue) alive.
+    std::weak_ptr<AnalyticsService> weak = weak_from_this();
+    deps_.threading->ExecuteOnMainThread([weak, type, e = std::move(e), x = std::move(eventExtender)] {
+        if (auto self = weak.lock())
+            self->OnMainThread(type, e, x);
+    });
 }
 
 size_t AnalyticsService::QueuedEvents() const {
