@@ -47,7 +47,8 @@ TEST_F(FirebaseInitTest, AUsableBackendAddsTheOutputsAndLetsReportsGo) {
 
     // From now on kit errors become kit exception events.
     Zelvanto::Logger().LogError("Zelvanto", "later trouble");
-    EXPECT_EQ(kittest::StoredEvents().back(), "ZelvantoExceptionEvent [Zelvanto] later trouble");
+    kit_.Step();
+    EXPECT_EQ(kit_.hosted->Last("zelvanto_exception").Value("message"), "[Zelvanto] later trouble");
 }
 
 TEST_F(FirebaseInitTest, OnDebugDevicesTheEnvironmentIsMarked) {

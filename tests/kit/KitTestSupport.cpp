@@ -1,5 +1,10 @@
 #include "KitTestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "kit/analytics/FirebaseEventBuilder.h"
 #include "kit/analytics/LazyAnalyticsService.h"
 #include "kit/core/ExceptionInfo.h"
 
@@ -69,6 +74,7 @@ kit::ZelvantoDependencies KitHarness::Deps() {
                                      .crashReporter = crash,
                                      .functions = functions,
                                      .platform = platform,
+                                     .hostedAnalytics = hosted,
                                      .buildInfoText = buildInfo};
 }
 
@@ -88,6 +94,57 @@ std::vector<std::string> StoredEvents() {
         return out;
     for (const auto& e : store->Events())
         out.push_back(e.event->ToString());
+    return out;
+}
+
+}  // namespace kittest
+
+namespace kittest {
+
+std::vector<std::string> RecordingHostedAnalytics::Logged::ParameterNames() const {
+    std::vector<std::string> out;
+    for (const auto& p : parameters)
+        out.push_back(p.name);
+    return out;
+}
+
+bool RecordingHostedAnalytics::Logged::Has(const std::string& parameter) const {
+    for (const auto& p : parameters) {
+        if (p.name == parameter)
+            return true;
+    }
+    return false;
+}
+
+std::string RecordingHostedAnalytics::Logged::Value(const std::string& parameter) const {
+    for (const auto& p : parameters) {
+        if (p.name == parameter)
+            return std::visit([](const auto& v) { return fmt::format("{}", v); }, p.value);
+    }
+    return {};
+}
+
+std::vector<std::string> RecordingHostedAnalytics::Names() const {
+    std::vector<std::string> out;
+    for (const auto& e : Events())
+        out.push_back(e.name);
+    return out;
+}
+
+RecordingHostedAnalytics::Logged RecordingHostedAnalytics::Last(const std::string& name) const {
+    const auto events = Events();
+    for (auto it = events.rbegin(); it != events.rend(); ++it) {
+        if (it->name == name)
+            return *it;
+    }
+    ADD_FAILURE() << "no hosted event " << name;
+    return {};
+}
+
+std::vector<std::string> WaitingHostedEvents() {
+    std::vector<std::string> out;
+    for (const auto& e : kit::FirebaseEventBuilder::QueuedEvents())
+        out.push_back(e.Name);
     return out;
 }
 

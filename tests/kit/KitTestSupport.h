@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "adapters/analytics/HostedAnalytics.h"
 #include "adapters/backend/BackendSdk.h"
 #include "adapters/backend/LocalCrashReporter.h"
 #include "adapters/backend/LocalFunctionCaller.h"
@@ -89,6 +91,51 @@ public:
     std::optional<std::string> configJson;
 };
 
+// Hosted analytics in memory: the events with their parameters, the user properties.
+class RecordingHostedAnalytics : public adapters::IHostedAnalytics {
+public:
+    struct Logged {
+        std::string name;
+        std::vector<adapters::AnalyticsParameter> parameters;
+        std::vector<std::string> ParameterNames() const;
+        // The value of a parameter as text ("" when absent; numbers without trailing zeros).
+        std::string Value(const std::string& parameter) const;
+        bool Has(const std::string& parameter) const;
+    };
+
+    void LogEvent(std::string_view name,
+                  const std::vector<adapters::AnalyticsParameter>& parameters) override {
+        std::lock_guard lock(mutex_);
+        if (throwOnLog)
+            throw std::runtime_error("hosted SDK broke");
+        events_.push_back({std::string(name), parameters});
+    }
+    void SetUserProperty(std::string_view name, std::string_view value) override {
+        std::lock_guard lock(mutex_);
+        userProperties[std::string(name)] = std::string(value);
+    }
+    void SetConsent(adapters::ConsentKind, bool) override {}
+
+    std::vector<Logged> Events() const {
+        std::lock_guard lock(mutex_);
+        return events_;
+    }
+    std::vector<std::string> Names() const;
+    // The last event of that name; fails the test when there is none.
+    Logged Last(const std::string& name) const;
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        events_.clear();
+    }
+
+    std::map<std::string, std::string> userProperties;
+    bool throwOnLog = false;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<Logged> events_;
+};
+
 // Every call, as "L|W|E|K:" + text (errors with " <" + exception message + ">").
 class RecordingOutput : public kit::ILoggerOutput {
 public:
@@ -155,6 +202,7 @@ public:
     adapters::LocalFunctionCaller functions;
     std::shared_ptr<FakePlatform> platform = std::make_shared<FakePlatform>();
     std::shared_ptr<RecordingOutput> output = std::make_shared<RecordingOutput>();
+    std::shared_ptr<RecordingHostedAnalytics> hosted = std::make_shared<RecordingHostedAnalytics>();
     std::vector<engine::Json> reports;  // what reached "exceptionReceiver"
     std::optional<std::string> buildInfo = std::string(R"({"id": "b-17", "gitref": "abc123"})");
 
@@ -164,5 +212,7 @@ private:
 
 // The stored analytics events of the facade, by text form.
 std::vector<std::string> StoredEvents();
+// The names of the hosted events still waiting for the hosted SDK, in order.
+std::vector<std::string> WaitingHostedEvents();
 
 }  // namespace kittest

@@ -13,7 +13,7 @@
 
 using kit::Zelvanto;
 using kittest::KitHarness;
-using kittest::StoredEvents;
+using kittest::WaitingHostedEvents;
 
 namespace {
 
@@ -60,8 +60,12 @@ TEST_F(ZelvantoStartupTest, FirstStartRunsEveryStepInOrderAndEndsInitialized) {
 
     // Frame 5: the hosted backend's check begins once FirebaseInit starts.
     EXPECT_EQ(kit_.backend.checks, 1);
-    EXPECT_EQ(StoredEvents(), (std::vector<std::string>{"FirstGameStartEvent", "GameStartEvent SessionId:1",
-                                                        "SubsystemLoadEvent Zelvanto"}));
+    // The kit's first event after start-up lets the queued ones go, next frame.
+    kit_.Step();
+    EXPECT_EQ(
+        WaitingHostedEvents(),
+        (std::vector<std::string>{"engine_load", "engine_load", "engine_load", "engine_load",
+                                  "subsystem_load", "first_game_start", "game_start", "subsystem_load"}));
     EXPECT_EQ(kit_.platform->initCalls, 1);
     EXPECT_NEAR(kit::SystemLoadTracking::PendravikInitStarted, 1.5f + 1.0f / 60, 0.002);
 
@@ -86,8 +90,10 @@ TEST_F(ZelvantoStartupTest, LaterStartKeepsTheInstallHistory) {
     kit_.platform->version = "v4";
     Zelvanto::Create(kit_.Deps());
     ASSERT_GT(kit_.StepUntilInitialized(), 0);
-    EXPECT_EQ(StoredEvents(),
-              (std::vector<std::string>{"GameStartEvent SessionId:2", "SubsystemLoadEvent Zelvanto"}));
+    kit_.Step();
+    const auto waiting = WaitingHostedEvents();
+    EXPECT_EQ(std::vector<std::string>(waiting.begin() + 5, waiting.end()),
+              (std::vector<std::string>{"game_start", "subsystem_load"}));
     EXPECT_FALSE(Zelvanto::Data().IsFirstGameStart());
     EXPECT_EQ(Zelvanto::Data().InitialConfigVersion(), "v3");
     EXPECT_EQ(Zelvanto::Data().CurrentConfigVersion(), "v4");
@@ -120,8 +126,13 @@ TEST_F(ZelvantoStartupTest, AccessorsBeforeAndAfterInitialization) {
     EXPECT_EQ(Zelvanto::Data().SessionSerialNumber(), 1);
     EXPECT_TRUE(Zelvanto::BuildInfoService().IsAvailable());
     EXPECT_EQ(Zelvanto::CurrentAppMarketConfig().pendravikGameId, "g1");
-    // The event tracked before creation is still first in the store.
-    EXPECT_EQ(StoredEvents().front(), "FirstGameStartEvent");
+    // The event tracked before creation follows the load phases, ahead of the start-up's own.
+    kit_.Step();
+    const auto waiting = WaitingHostedEvents();
+    ASSERT_GE(waiting.size(), 7u);
+    EXPECT_EQ(waiting[4], "subsystem_load");
+    EXPECT_EQ(waiting[5], "first_game_start");
+    EXPECT_EQ(waiting[6], "first_game_start");
 }
 
 TEST_F(ZelvantoStartupTest, ASecondKitComponentDestroysItself) {
@@ -176,8 +187,10 @@ TEST_F(ZelvantoStartupTest, AFailingStepIsLoggedAndStartUpGoesOn) {
     EXPECT_TRUE(broken.output->Has(
         "E:[Zelvanto] Start-up step data service failed <Failed to load App Registry Settings : not found>"));
     EXPECT_THROW(Zelvanto::Data(), std::logic_error);
-    EXPECT_EQ(StoredEvents(),
-              (std::vector<std::string>{"GameStartEvent SessionId:0", "SubsystemLoadEvent Zelvanto"}));
+    broken.Step();
+    const auto waiting = WaitingHostedEvents();
+    EXPECT_EQ(std::vector<std::string>(waiting.begin() + 5, waiting.end()),
+              (std::vector<std::string>{"game_start", "subsystem_load"}));
 }
 
 TEST_F(ZelvantoStartupTest, APlatformLibraryThatNeverStartsIsWaitedForBoundedly) {

@@ -5,6 +5,8 @@
 
 namespace kit {
 
+class FirebaseEventBuilder;
+
 // Marker of every analytics event record.
 class IAnalyticsEvent {
 public:
@@ -13,11 +15,12 @@ public:
     virtual std::string ToString() const;
 };
 
-// Adds a caller's own parameters to the hosted event of one tracked call; the hosted-analytics
-// builder gives it its operation.
+// Adds a caller's own parameters to the hosted event of one tracked call; they come before the
+// handler's own.
 class IAnalyticsEventExtender {
 public:
     virtual ~IAnalyticsEventExtender() = default;
+    virtual FirebaseEventBuilder Extend(FirebaseEventBuilder builder) = 0;
 };
 
 // Sends the events of one type to the outlets it serves.

@@ -48,6 +48,7 @@ void SystemLoadTracking::Reset() {
     RuntimeInitialized = RuntimeInitializedActivity = 0;
     PendravikInitStarted = PendravikInitialized = PendravikInitializedActivity = 0;
     ApplovinMaxInitStartTime = 0;
+    ConsentStatus.reset();
 }
 
 }  // namespace kit

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "kit/analytics/MaxSdkRecords.h"
 
 namespace engine {
 class IRandomBytes;
@@ -29,6 +32,13 @@ struct SystemLoadTracking {
     static inline float PendravikInitialized = 0;
     static inline float PendravikInitializedActivity = 0;
     static inline float ApplovinMaxInitStartTime = 0;
+    // The first status the consent platform reported.
+    static inline std::optional<kit::ConsentStatus> ConsentStatus;
+
+    static void HandleConsentStatusUpdate(kit::ConsentStatus status) {
+        if (!ConsentStatus)
+            ConsentStatus = status;
+    }
 
     // The engine's load phases, in this order, before the first scene.
     static void OnSubsystemRegistration(TimeUtils& time);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "kit/analytics/FirebaseEventBuilder.h"
 #include "kit/analytics/KitEvents.h"
 #include "kit/core/ExceptionInfo.h"
 #include "kit/core/LoggerOutputs.h"
@@ -36,7 +37,7 @@ void FirebaseInit::Start() {
                 }
                 logger->SetCustomKey("Platform", std::string(ZelvantoUtils::PlatformName()));
                 logger->SetCustomKey("PerformanceClass", device.GetDevicePerformanceClass());
-                // The hosted-analytics builder's ready flag is set here once the builder exists.
+                FirebaseEventBuilder::SetFirebaseReady(true);
                 threading->ExecuteOnMainThread([] { Zelvanto::OnHostedBackendReady(); });
                 logger->AddOutput(std::make_shared<CrashlyticsLoggerOutput>(crashReporter));
                 logger->AddOutput(std::make_shared<AnalyticsLoggerOutput>(

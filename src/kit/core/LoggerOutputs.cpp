@@ -47,7 +47,8 @@ void CrashlyticsLoggerOutput::SetCustomKey(const std::string& key, const std::st
 void AnalyticsLoggerOutput::LogError(const std::string& line, const std::exception_ptr& error) {
     if (!kitInitialized_ || !kitInitialized_())
         return;
-    analytics_->TrackEvent(std::make_shared<ZelvantoExceptionEvent>(error, line));
+    if (auto analytics = analytics_.lock())
+        analytics->TrackEvent(std::make_shared<ZelvantoExceptionEvent>(error, line));
 }
 
 }  // namespace kit

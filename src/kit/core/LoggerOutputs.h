@@ -53,7 +53,8 @@ public:
     void SetCustomKey(const std::string&, const std::string&) override {}
 
 private:
-    std::shared_ptr<IAnalyticsService> analytics_;
+    // Weak: the analytics service logs through the logger that holds this output.
+    std::weak_ptr<IAnalyticsService> analytics_;
     std::function<bool()> kitInitialized_;
 };
 

@@ -10,6 +10,8 @@
 #include "engine/io/Preferences.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Engine.h"
+#include "kit/analytics/AnalyticsService.h"
+#include "kit/analytics/FirebaseEventBuilder.h"
 #include "kit/analytics/KitEvents.h"
 #include "kit/analytics/SystemLoadTracking.h"
 #include "kit/core/AppRegistrySettingsResolver.h"
@@ -104,6 +106,10 @@ void Zelvanto::Install(ZelvantoDependencies dependencies) {
     s.time = std::make_shared<TimeUtils>(dependencies.javaSide, *s.logger);
     s.ads = std::make_shared<AdsService>(dependencies.preferences);
     s.debugDevice = s.platform->IsDebugDevice();
+    FirebaseEventBuilder::SetSdk(dependencies.hostedAnalytics);
+    adapters::IJavaSide& javaSide = dependencies.javaSide;
+    FirebaseEventBuilder::SetOsLanguageSource(
+        [&javaSide] { return ApplicationUtils(javaSide).GetSystemLanguage(); });
     // The engine's load phases, before the first scene.
     SystemLoadTracking::OnSubsystemRegistration(*s.time);
     SystemLoadTracking::OnAfterAssembliesLoaded(*s.time, dependencies.preferences,
@@ -126,6 +132,8 @@ Zelvanto& Zelvanto::Create(ZelvantoDependencies dependencies) {
 void Zelvanto::ResetStaticState() {
     StaticsSlot() = std::make_unique<Statics>();
     SystemLoadTracking::Reset();
+    FirebaseEventBuilder::ResetStaticState();
+    MaxSdkConfiguration::CountryCode.clear();
     KitConsoleLines::Clear();
 }
 
@@ -154,6 +162,13 @@ IBuildInfoService& Zelvanto::BuildInfoService() {
     if (!kit.buildInfoService_)
         throw std::logic_error("Zelvanto build info service is not available");
     return *kit.buildInfoService_;
+}
+
+IUAService& Zelvanto::UA() {
+    Zelvanto& kit = Instance();
+    if (!kit.uaService_)
+        throw std::logic_error("Zelvanto UA service is not available");
+    return *kit.uaService_;
 }
 
 ILoggerService& Zelvanto::Logger() {
@@ -256,8 +271,10 @@ void Zelvanto::OnHostedBackendReady() {
     Statics& s = S();
     if (!s.deps)
         return;
-    s.logger->SetCustomKey("zelvanto_user_id", s.deps->preferences.GetString(SystemLoadTracking::UserIdKey));
-    // The hosted-analytics user property "zelvanto_user_id" is set here once hosted analytics exists.
+    const std::string userId = s.deps->preferences.GetString(SystemLoadTracking::UserIdKey);
+    s.logger->SetCustomKey("zelvanto_user_id", userId);
+    if (s.deps->hostedAnalytics)
+        s.deps->hostedAnalytics->SetUserProperty("zelvanto_user_id", userId);
     if (engine::GameObject* object = s.kitObject.Get()) {
         if (auto* tracker = object->GetComponent<ZelvantoExceptionTracker>())
             tracker->OnBackendReady();
@@ -402,16 +419,23 @@ engine::Routine Zelvanto::InitializeRoutine() {
     });
     co_await engine::WaitFrame{};
 
-    // 6. The install-campaign (UA) service joins here when it exists.
+    // 6. Install-campaign typing.
+    RunStep("UA service", [&] { uaService_ = UAService::Create(deps.attribution); });
     co_await engine::WaitFrame{};
 
-    // 7. Analytics. The real analytics service takes over the facade's store here when it exists.
+    // 7. Analytics: the real service takes over what the facade stored.
     RunStep("analytics", [&] {
-        baseServices_ = ZelvantoBaseServices{s.logger, buildInfoService_, dataService_,  s.analytics,
-                                             s.ads,    s.dispatchQueue,   deps.extension};
+        baseServices_ = ZelvantoBaseServices{s.logger, buildInfoService_, dataService_,   s.analytics,
+                                             s.ads,    s.dispatchQueue,   deps.extension, uaService_};
         Threading();
         auto& firebase = GetGameObject().AddComponent<FirebaseInit>();
         firebase.loggerService = s.logger;
+        // A failed hand-over leaves the facade storing; start-up goes on.
+        try {
+            StartAnalytics();
+        } catch (...) {
+            logger.LogError(LoggerOrigin, "Failure while starting analytics", std::current_exception());
+        }
         const bool firstStart = dataService_ && dataService_->IsFirstGameStart();
         if (firstStart) {
             Analytics().TrackEvent(std::make_shared<FirstGameStartEvent>(
@@ -454,6 +478,49 @@ engine::Routine Zelvanto::InitializeRoutine() {
         Analytics().TrackEvent(loaded);
     });
     Invoke([this] { PostInitCheck(); }, PostInitDelay);
+}
+
+void Zelvanto::StartAnalytics() {
+    Statics& s = S();
+    ZelvantoDependencies& deps = *s.deps;
+    std::shared_ptr<DataService> data = dataService_;
+    const bool buildInfo = buildInfoService_ && buildInfoService_->IsAvailable();
+
+    AnalyticsEnvironment env;
+    engine::Engine* engine = &deps.engine;
+    env.realtime = [engine] { return engine->GetTime().RealtimeSinceStartup(); };
+    env.kitInitialized = [] { return Zelvanto::Initialized(); };
+    env.debugDevice = [] { return Zelvanto::IsDebugDevice(); };
+    env.pendravik = deps.pendravikEvents;
+    env.attribution = deps.attribution;
+    env.adConfig = [data] { return data ? data->AdConfig() : AdConfig{}; };
+    env.sendAdRevenue = [data] { return data ? data->AppFlags().sendAdRevenue : true; };
+    engine::Preferences* preferences = &deps.preferences;
+    env.userId = [preferences] { return preferences->GetString(SystemLoadTracking::UserIdKey); };
+    env.buildInfoAvailable = buildInfo;
+
+    std::shared_ptr<TimeUtils> time = s.time;
+    std::string appToken;
+    try {
+        appToken = CurrentAppMarketConfig().adjustAppToken;
+    } catch (...) {
+        // Missing settings are the data step's failure to report; attribution stays off.
+    }
+    AnalyticsServiceDependencies analyticsDeps{
+        .threading = s.dispatchQueue,
+        .logger = s.logger,
+        .preferences = deps.preferences,
+        .crashReporter = &deps.crashReporter,
+        .adjustAppToken = std::move(appToken),
+        .processTime = [time] { return time->GetSecondsSinceProcessStarted(); },
+        .environment = std::move(env)};
+    const std::vector<CpaEvent> none;
+    auto real = AnalyticsService::Create(data ? data->CpaEvents() : none,
+                                         data ? data->CurrentConfigVersion() : std::string(),
+                                         data ? data->InitialConfigVersion() : std::string(),
+                                         buildInfo ? buildInfoService_->GetBuildInfo()->Id : std::string(),
+                                         uaService_, std::move(analyticsDeps));
+    s.analytics->Initialize(real);
 }
 
 void Zelvanto::PostInitCheck() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "adapters/analytics/HostedAnalytics.h"
+#include "adapters/attribution/AttributionSdk.h"
 #include "adapters/backend/BackendSdk.h"
 #include "adapters/backend/CrashReporter.h"
 #include "adapters/backend/FunctionCaller.h"
@@ -13,6 +15,8 @@
 #include "engine/scene/Component.h"
 #include "kit/ads/AdsService.h"
 #include "kit/analytics/LazyAnalyticsService.h"
+#include "kit/analytics/PendravikEvents.h"
+#include "kit/analytics/UAService.h"
 #include "kit/core/AppRegistrySettings.h"
 #include "kit/core/BuildInfoService.h"
 #include "kit/core/DataService.h"
@@ -53,6 +57,10 @@ struct ZelvantoDependencies {
     // The ads remote-configuration fetch runs when both are given.
     engine::HttpClient* http = nullptr;
     std::string publisherFunctionsHost = {};
+    // None: hosted events wait in the builder's queue, attribution is off, platform events are dropped.
+    std::shared_ptr<adapters::IHostedAnalytics> hostedAnalytics = nullptr;
+    std::shared_ptr<adapters::IAttributionSdk> attribution = nullptr;
+    std::shared_ptr<IPendravikEvents> pendravikEvents = nullptr;
     // The build info text; the one generated into this build unless a test gives another.
     std::optional<std::string> buildInfoText = BuildInfoService::EmbeddedText();
 };
@@ -88,6 +96,7 @@ public:
     static Zelvanto& Instance();
     static IDataService& Data();
     static IBuildInfoService& BuildInfoService();
+    static IUAService& UA();
     static ILoggerService& Logger();
     static LazyAnalyticsService& Analytics();
     static AdsService& Ads();
@@ -126,11 +135,13 @@ private:
     template <typename F>
     void RunStep(std::string_view name, F&& step);
     void PostInitCheck();
+    void StartAnalytics();
 
     bool duplicate_ = false;
     float startTime_ = 0;
     std::shared_ptr<kit::BuildInfoService> buildInfoService_;
     std::shared_ptr<DataService> dataService_;
+    std::shared_ptr<UAService> uaService_;
     ZelvantoBaseServices baseServices_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "kit/ads/AdsService.h"
 #include "kit/analytics/LazyAnalyticsService.h"
+#include "kit/analytics/UAService.h"
 #include "kit/core/BuildInfoService.h"
 #include "kit/core/IDataService.h"
 #include "kit/core/ILoggerService.h"
@@ -12,8 +13,7 @@
 
 namespace kit {
 
-// What the kit hands to its sub-service initializers. The install-campaign service joins it when it
-// exists.
+// What the kit hands to its sub-service initializers.
 struct ZelvantoBaseServices {
     std::shared_ptr<ILoggerService> Logger;
     std::shared_ptr<IBuildInfoService> BuildInfo;
@@ -22,6 +22,7 @@ struct ZelvantoBaseServices {
     std::shared_ptr<IReadyAdsService> Ads;
     std::shared_ptr<IThreadingService> Threading;
     std::shared_ptr<IExtension> Extension;
+    std::shared_ptr<IUAService> UaService;
 };
 
 }  // namespace kit
