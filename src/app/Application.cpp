@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "adapters/analytics/LocalHostedAnalytics.h"
+#include "adapters/attribution/LocalAttributionSdk.h"
 #include "adapters/backend/LocalBackendSdk.h"
 #include "adapters/backend/LocalCrashReporter.h"
 #include "adapters/backend/LocalFunctionCaller.h"
@@ -91,8 +93,11 @@ int RunApplication(const Options& options, std::ostream& out) {
     // After what its answers reach: it joins its worker threads when it goes.
     adapters::LocalBackendSdk backend(files);
     engine::HttpClient http(e);
-    kit::Zelvanto::Create(
-        {e, preferences, resources, randomBytes, javaSide, backend, crashReporter, functions});
+    kit::ZelvantoDependencies kitDependencies{e,       preferences,   resources, randomBytes,
+                                              javaSide, backend,      crashReporter, functions};
+    kitDependencies.hostedAnalytics = std::make_shared<adapters::LocalHostedAnalytics>(files.Root());
+    kitDependencies.attribution = std::make_shared<adapters::LocalAttributionSdk>(files.Root());
+    kit::Zelvanto::Create(std::move(kitDependencies));
     struct KitReset {
         ~KitReset() { kit::Zelvanto::ResetStaticState(); }
     } kitReset;
