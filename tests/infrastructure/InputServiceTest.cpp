@@ -7,15 +7,18 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "infrastructure/content/GameContent.h"
 #include "infrastructure/input/ChangeCameraService.h"
 #include "infrastructure/input/IClickable.h"
 #include "infrastructure/input/InputService.h"
 #include "infrastructure/scenes/DataScene.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 using engine::Vector2;
 
@@ -175,6 +178,33 @@ INSTANTIATE_TEST_SUITE_P(
                     TapCase{"SwipeAwayAndBack", {kMiddle, {540, 1060}, kMiddle}, 0, 0},
                     TapCase{"ReleasedPastTheThreshold", {kMiddle, {570, 960}}, 0, 0}),
     [](const auto& p) { return p.param.name; });
+
+TEST_F(InputServiceTest, TheTapDistanceIsASetting) {
+    settings.TapMaxMovePixels = 50;
+    Start();
+    Touch({kMiddle, {570, 960}});
+    EXPECT_EQ(clickable->clicks, 1);
+}
+
+TEST(InputSettings, ReadFromTheResourcesWithADefaultForWhatIsMissingOrWrong) {
+    engine::ContentRegistry registry;
+    game::RegisterGameContent(registry);
+    engine::ResourceStore shipped(engine::ResourceStore::DefaultRoot(), registry);
+    EXPECT_EQ(game::InputSettings::Load(shipped).TapMaxMovePixels, 20);
+    EXPECT_TRUE(shipped.Issues().Empty());
+
+    testsupport::TempFolder folder;
+    engine::ResourceStore none(folder.Path(), registry);
+    EXPECT_EQ(game::InputSettings::Load(none).TapMaxMovePixels,
+              game::InputSettings::kDefaultTapMaxMovePixels);
+
+    folder.Write("Settings/Input.json", R"({"TapMaxMovePixels": -3})");
+    engine::ResourceStore negative(folder.Path(), registry);
+    testsupport::LogCapture log;
+    EXPECT_EQ(game::InputSettings::Load(negative).TapMaxMovePixels,
+              game::InputSettings::kDefaultTapMaxMovePixels);
+    EXPECT_TRUE(log.Contains("Input: TapMaxMovePixels -3 is not a distance of zero or more; using 20"));
+}
 
 TEST_F(InputServiceTest, ATapOnTheInterfaceReachesNothingInTheWorld) {
     engine::GameObject& canvas = e.CreateObject<engine::RectTransform>("Canvas");
