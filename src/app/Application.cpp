@@ -29,6 +29,7 @@
 #include "engine/runtime/VirtualClockDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "infrastructure/content/GameContent.h"
+#include "infrastructure/input/InputSettings.h"
 #include "infrastructure/installers/ProjectServicesInstaller.h"
 #include "infrastructure/save/SaveCipherSettings.h"
 #include "infrastructure/scenes/ISceneLoadGate.h"
@@ -82,7 +83,8 @@ int RunApplication(const Options& options, std::ostream& out) {
     engine::RegisterSceneFiles(scenes, resources, instantiator);
     game::ProjectServicesInstaller project({e, scenes, files, randomBytes, haptics, loadGate,
                                             game::SaveCipherSettings::Load(resources),
-                                            game::SceneLoaderSettings::Load(resources)});
+                                            game::SceneLoaderSettings::Load(resources),
+                                            game::InputSettings::Load(resources)});
     project.InstallBindings(container.App());
     container.App().Start();
 

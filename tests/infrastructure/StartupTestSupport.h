@@ -80,7 +80,7 @@ protected:
         engine.SetWallClock(std::move(ownedClock));
         game::SceneLoaderSettings loaderSettings;
         game::ProjectServicesInstaller project(
-            {engine, scenes, files, randomBytes, haptics, gate, savetest::TestSettings(), loaderSettings});
+            {engine, scenes, files, randomBytes, haptics, gate, savetest::TestSettings(), loaderSettings, {}});
         project.InstallBindings(container.App());
         container.App().Start();
         RegisterMeta();

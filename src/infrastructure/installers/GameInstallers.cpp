@@ -5,6 +5,8 @@
 #include "engine/di/Context.h"
 #include "engine/runtime/Engine.h"
 #include "infrastructure/bootstrap/RoutineRunner.h"
+#include "infrastructure/input/CameraShakeService.h"
+#include "infrastructure/input/InputService.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/DataScene.h"
 #include "infrastructure/scenes/SceneLoader.h"
@@ -15,6 +17,7 @@
 #include "infrastructure/states/GameWinState.h"
 #include "infrastructure/states/LoadLevelState.h"
 #include "infrastructure/states/LoadMetaState.h"
+#include "level/wallet/WalletService.h"
 
 namespace game {
 
@@ -52,6 +55,14 @@ void BindMachine(engine::Context& context) {
         .Construct<LoadLevelState, GameLoopState, GameWinState, GamePauseState, GameOpenState>();
 }
 
+// The level's services, in binding order.
+void InstallSceneServices(engine::Context& context) {
+    InstallGameStateMachine(context);
+    context.Bind<WalletService>();
+    context.Bind<CameraShakeService>().Construct<DataScene, RoutineRunner, engine::Engine>();
+    context.Bind<InputService>().Construct<DataScene, engine::Engine, engine::Optional<InputSettings>>();
+}
+
 }  // namespace
 
 void InstallGameStateMachine(engine::Context& context) {
@@ -63,11 +74,13 @@ void RegisterGameInstallers(engine::InstallerRegistry& registry) {
     registry.Register("SceneInstaller", SceneInstaller);
     // The level's services; the battle form adds the battle service once it exists.
     registry.Register("SceneServicesInstaller",
-                      [](engine::Context& c, engine::FieldReader&) { InstallGameStateMachine(c); });
+                      [](engine::Context& c, engine::FieldReader&) { InstallSceneServices(c); });
     registry.Register("BattleSceneServicesInstaller",
-                      [](engine::Context& c, engine::FieldReader&) { InstallGameStateMachine(c); });
+                      [](engine::Context& c, engine::FieldReader&) { InstallSceneServices(c); });
     registry.Register("GameStateMachineInstaller",
                       [](engine::Context& c, engine::FieldReader&) { BindMachine(c); });
+    registry.Register("WalletServiceInstaller",
+                      [](engine::Context& c, engine::FieldReader&) { c.Bind<WalletService>(); });
     registry.Register("MetaStateMachineInstaller",
                       [](engine::Context& c, engine::FieldReader&) { c.Bind<LoadMetaState>(); });
 }

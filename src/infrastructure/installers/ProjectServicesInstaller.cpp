@@ -22,6 +22,7 @@ void ProjectServicesInstaller::InstallBindings(engine::Context& context) {
     context.Bind<ISceneLoadGate>().FromInstance(d.loadGate);
     context.Bind<SaveCipherSettings>().FromInstance(std::make_unique<SaveCipherSettings>(d.cipherSettings));
     context.Bind<SceneLoaderSettings>().FromInstance(std::make_unique<SceneLoaderSettings>(d.loaderSettings));
+    context.Bind<InputSettings>().FromInstance(std::make_unique<InputSettings>(d.inputSettings));
 
     context.Bind<SceneLoader>()
         .Construct<engine::Engine, engine::SceneManager, ISceneLoadGate, SceneLoaderSettings>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "infrastructure/input/InputSettings.h"
 #include "infrastructure/save/SaveCipherSettings.h"
 #include "infrastructure/scenes/SceneLoaderSettings.h"
 
@@ -29,6 +30,7 @@ struct ProjectDependencies {
     ISceneLoadGate& loadGate;
     SaveCipherSettings cipherSettings;
     SceneLoaderSettings loaderSettings;
+    InputSettings inputSettings;
 };
 
 // The whole-app context: the scene loader, the save and the routine runner, with what they need.
