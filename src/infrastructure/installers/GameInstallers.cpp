@@ -5,6 +5,7 @@
 #include "engine/di/Context.h"
 #include "engine/runtime/Engine.h"
 #include "infrastructure/bootstrap/RoutineRunner.h"
+#include "infrastructure/installers/AudioManagerInstaller.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/DataScene.h"
 #include "infrastructure/scenes/SceneLoader.h"
@@ -70,6 +71,7 @@ void RegisterGameInstallers(engine::InstallerRegistry& registry) {
                       [](engine::Context& c, engine::FieldReader&) { BindMachine(c); });
     registry.Register("MetaStateMachineInstaller",
                       [](engine::Context& c, engine::FieldReader&) { c.Bind<LoadMetaState>(); });
+    registry.Register("AudioManagerInstaller", AudioManagerInstaller);
 }
 
 }  // namespace game
