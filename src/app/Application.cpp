@@ -81,7 +81,7 @@ int RunApplication(const Options& options, std::ostream& out) {
     engine::Container container(e);
     engine::SceneManager scenes(e, container);
     engine::RegisterSceneFiles(scenes, resources, instantiator);
-    game::ProjectServicesInstaller project({e, scenes, files, randomBytes, haptics, loadGate,
+    game::ProjectServicesInstaller project({e, scenes, files, resources, randomBytes, haptics, loadGate,
                                             game::SaveCipherSettings::Load(resources),
                                             game::SceneLoaderSettings::Load(resources),
                                             game::InputSettings::Load(resources)});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/di/Container.h"
 #include "engine/resources/ResourceCheck.h"
 #include "engine/resources/ResourceStore.h"
@@ -97,6 +98,10 @@ ContentRegistry MakeRegistry() {
         f.Read("count", spawn->count);
         c.Bind<SpawnPoint>().FromInstance(std::move(spawn));
         c.Bind<Wallet>();
+    });
+    r.installers.Register("MixerInstaller", [](Context&, engine::FieldReader& f) {
+        std::shared_ptr<engine::AudioMixer> mixer;
+        f.ReadMixer("mixer", mixer);
     });
     return r;
 }
@@ -236,6 +241,21 @@ TEST_F(ResourceTest, SceneFileLoadsWithItsInstallers) {
     EXPECT_TRUE(clerk->awokeInjected);  // the scene's own bindings reached the scene's objects
 }
 
+TEST_F(ResourceTest, AMixerIsLoadedOnceAndSharedByEveryReference) {
+    dir.Write("Audio/Game.mixer.json", R"({"name": "Game", "groups": ["Core-SFX"],
+        "parameters": [{"name": "CoreSFX", "value": -3}]})");
+    auto first = store.FindMixer("Audio/Game");
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->SetFloat("CoreSFX", -12));
+    float db = 0;
+    ASSERT_TRUE(store.FindMixer("Audio/Game")->GetFloat("CoreSFX", db));
+    EXPECT_EQ(db, -12);
+    EXPECT_EQ(store.FindMixer("Audio/Game")->FindGroup("Core-SFX"), first->FindGroup("Core-SFX"));
+    EXPECT_TRUE(store.Issues().Empty());
+    EXPECT_EQ(store.FindMixer("Audio/Nowhere"), nullptr);
+    EXPECT_FALSE(store.Issues().Empty());
+}
+
 TEST(ResourceCheck, ReportsEachProblemWithItsFileAndPlace) {
     struct Case {
         const char* name;
@@ -270,6 +290,11 @@ TEST(ResourceCheck, ReportsEachProblemWithItsFileAndPlace) {
          "Scenes/S.scene.json", "installers[0]"},
         {"unknown layer", "T/G.template.json", R"({"name": "G", "layer": "Nowhere"})", "T/G.template.json",
          "G.layer"},
+        {"mixer of the wrong shape", "Audio/M.mixer.json", R"({"name": "M", "groups": "Music"})",
+         "Audio/M.mixer.json", "groups"},
+        {"missing mixer", "Scenes/S.scene.json",
+         R"({"name": "S", "installers": [{"type": "MixerInstaller", "settings": {"mixer": {"mixer": "Audio/Gone"}}}]})",
+         "Scenes/S.scene.json", "installers[0].MixerInstaller.mixer"},
     };
     const ContentRegistry registry = MakeRegistry();
     for (const Case& c : cases) {

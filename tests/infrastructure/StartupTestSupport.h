@@ -11,6 +11,7 @@
 #include "adapters/device/Haptics.h"
 #include "engine/camera/Camera.h"
 #include "engine/di/Container.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "infrastructure/SaveTestSupport.h"
@@ -79,8 +80,8 @@ protected:
         clock = ownedClock.get();
         engine.SetWallClock(std::move(ownedClock));
         game::SceneLoaderSettings loaderSettings;
-        game::ProjectServicesInstaller project(
-            {engine, scenes, files, randomBytes, haptics, gate, savetest::TestSettings(), loaderSettings, {}});
+        game::ProjectServicesInstaller project({engine, scenes, files, resources, randomBytes, haptics, gate,
+                                                savetest::TestSettings(), loaderSettings, {}});
         project.InstallBindings(container.App());
         container.App().Start();
         RegisterMeta();
@@ -189,6 +190,8 @@ protected:
     engine::Engine engine;
     engine::ManualWallClock* clock = nullptr;  // owned by the engine
     savetest::RecordingFiles files;
+    engine::ContentRegistry contentRegistry;
+    engine::ResourceStore resources{engine::ResourceStore::DefaultRoot(), contentRegistry};
     engine::SeededRandomBytes randomBytes{7};
     adapters::LocalHaptics haptics;
     TestGate gate;

@@ -81,4 +81,21 @@ bool FieldReader::ReadTemplate(std::string_view name, const Template*& out) {
     return true;
 }
 
+bool FieldReader::ReadMixer(std::string_view name, std::shared_ptr<AudioMixer>& out) {
+    const Json* j = Take(name);
+    if (!j) return false;
+    if (!j->is_object() || !j->contains("mixer") || !(*j)["mixer"].is_string()) {
+        Report(name, "expected a reference {\"mixer\": \"path\"}");
+        return false;
+    }
+    const std::string& path = (*j)["mixer"].get_ref<const std::string&>();
+    auto mixer = refs_.FindMixer(path);
+    if (!mixer) {
+        Report(name, "no mixer at '" + path + "'");
+        return false;
+    }
+    out = std::move(mixer);
+    return true;
+}
+
 }  // namespace engine

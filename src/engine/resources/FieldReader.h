@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 namespace engine {
 
+class AudioMixer;
 class GameObject;
 class Template;
 
@@ -24,13 +26,15 @@ public:
     virtual GameObject* FindObject(std::string_view path) = 0;
     virtual const Sprite* FindSprite(std::string_view name) = 0;
     virtual const Template* FindTemplate(std::string_view path) = 0;
+    virtual std::shared_ptr<AudioMixer> FindMixer(std::string_view /*path*/) { return nullptr; }
 };
 
 // Reads one component's serialised fields. A field the JSON lacks keeps its default; a field of the
 // wrong type or a reference that resolves to nothing is reported with the file and its path.
 //
 // References: {"object": "Body/Hand"} for an object of the same tree or a component on it (the
-// first one of the asked type), {"sprite": "Coin"}, {"template": "templates/units/Customer"}.
+// first one of the asked type), {"sprite": "Coin"}, {"template": "templates/units/Customer"},
+// {"mixer": "Audio/GameAudioMixer"}.
 class FieldReader {
 public:
     FieldReader(const Json& fields, ReferenceResolver& refs, ResourceIssues& issues, std::string file,
@@ -86,6 +90,7 @@ public:
 
     bool ReadSprite(std::string_view name, const Sprite*& out);
     bool ReadTemplate(std::string_view name, const Template*& out);
+    bool ReadMixer(std::string_view name, std::shared_ptr<AudioMixer>& out);
 
     void Report(std::string_view field, std::string message);
     // Members no reader asked for: authoring mistakes the check reports.

@@ -40,6 +40,7 @@ public:
         }
         std::sort(files.begin(), files.end());
         for (const std::string& f : files) Check(f);
+        for (const auto& check : store_.Registry().checks) check(store_);
         return store_.Issues();
     }
 
@@ -54,6 +55,8 @@ private:
         } else if (EndsWith(file, ".sprites.json")) {
             if (file.rfind("Sprites/", 0) != 0) store_.Issues().Add(file, {}, "sprite sheets live in Sprites/");
             store_.SpriteSheets();
+        } else if (EndsWith(file, ".mixer.json")) {
+            store_.FindMixer(Strip(file, ".mixer.json"));
         } else if (EndsWith(file, ".json")) {
             CheckRecord(file);
         }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/data/MathCodecs.h"
 #include "engine/resources/SceneFile.h"
 
@@ -149,6 +150,20 @@ const SceneFile* ResourceStore::FindScene(std::string_view name) {
     const SceneFile* result = parsed.get();
     scenes_.emplace(std::string(name), std::move(parsed));
     return result;
+}
+
+std::shared_ptr<AudioMixer> ResourceStore::FindMixer(std::string_view path) {
+    if (auto it = mixers_.find(path); it != mixers_.end()) return it->second;
+    const std::string file = std::string(path) + ".mixer.json";
+    std::shared_ptr<AudioMixer> mixer;
+    if (auto j = ReadJsonFile(file, true)) {
+        AudioMixerRecord record;
+        const JsonReadResult r = ReadJsonTree(*j, record, JsonReadOptions{.source = file, .log = false});
+        for (const auto& e : r.memberErrors) issues_.Add(file, e.path, e.message);
+        if (r.Ok()) mixer = AudioMixer::FromRecord(record);
+    }
+    mixers_.emplace(std::string(path), mixer);
+    return mixer;
 }
 
 const std::vector<std::string>& ResourceStore::SpriteSheets() {

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class AudioMixer;
 class SceneFile;
 
 // The content under resources/, by path. Files:
@@ -23,6 +24,7 @@ class SceneFile;
 //   <path>.template.json   an object template
 //   Scenes/<name>.scene.json
 //   Sprites/<sheet>.sprites.json, listed in Sprites/_manifest.json
+//   <path>.mixer.json      an audio mixer (AudioMixerRecord)
 //   any other file         a text, by its path with its extension (".txt" may be left out)
 // Problems are reported with file and place into Issues() (and the log); lookups then give none.
 class ResourceStore {
@@ -85,6 +87,9 @@ public:
     // Cached; null (with an issue) when missing or malformed.
     const Template* FindTemplate(std::string_view path);
     const SceneFile* FindScene(std::string_view name);
+    // Cached, so every user shares one mixer and its parameter values; null (with an issue) when
+    // missing or malformed.
+    std::shared_ptr<AudioMixer> FindMixer(std::string_view path);
     // Searches every sprite sheet; null when no sheet has the name.
     const Sprite* FindSprite(std::string_view name);
     const std::vector<std::string>& SpriteSheets();
@@ -103,6 +108,7 @@ private:
     ResourceIssues issues_;
     std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
     std::map<std::string, std::unique_ptr<SceneFile>, std::less<>> scenes_;
+    std::map<std::string, std::shared_ptr<AudioMixer>, std::less<>> mixers_;
     std::map<std::string, Sprite, std::less<>> sprites_;
     std::vector<std::string> sheets_;
     bool spritesLoaded_ = false;

@@ -22,6 +22,7 @@ public:
     }
     const Sprite* FindSprite(std::string_view name) override { return store_.FindSprite(name); }
     const Template* FindTemplate(std::string_view path) override { return store_.FindTemplate(path); }
+    std::shared_ptr<AudioMixer> FindMixer(std::string_view path) override { return store_.FindMixer(path); }
 
 private:
     GameObject* root_;

@@ -1,6 +1,7 @@
 #include "infrastructure/content/GameContent.h"
 
 #include "engine/ui/Text.h"
+#include "infrastructure/audio/AudioContent.h"
 #include "infrastructure/bootstrap/GameBootstrap.h"
 #include "infrastructure/installers/GameInstallers.h"
 #include "infrastructure/scenes/Loading.h"
@@ -28,6 +29,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     registry.components.Register<MetaBossStarter>("MetaBossStarter");
 
     RegisterGameInstallers(registry.installers);
+    RegisterAudioContent(registry);
 }
 
 }  // namespace game

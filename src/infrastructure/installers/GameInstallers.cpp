@@ -7,6 +7,7 @@
 #include "infrastructure/bootstrap/RoutineRunner.h"
 #include "infrastructure/input/CameraShakeService.h"
 #include "infrastructure/input/InputService.h"
+#include "infrastructure/installers/AudioManagerInstaller.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/DataScene.h"
 #include "infrastructure/scenes/SceneLoader.h"
@@ -83,6 +84,7 @@ void RegisterGameInstallers(engine::InstallerRegistry& registry) {
                       [](engine::Context& c, engine::FieldReader&) { c.Bind<WalletService>(); });
     registry.Register("MetaStateMachineInstaller",
                       [](engine::Context& c, engine::FieldReader&) { c.Bind<LoadMetaState>(); });
+    registry.Register("AudioManagerInstaller", AudioManagerInstaller);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "adapters/device/Haptics.h"
 #include "engine/di/Context.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "infrastructure/bootstrap/RoutineRunner.h"
@@ -15,6 +16,7 @@ void ProjectServicesInstaller::InstallBindings(engine::Context& context) {
     context.Bind<engine::Engine>().FromInstance(d.engine);
     context.Bind<engine::SceneManager>().FromInstance(d.scenes);
     context.Bind<engine::IFileService>().FromInstance(d.files);
+    context.Bind<engine::ResourceStore>().FromInstance(d.resources);
     context.Bind<engine::IRandomBytes>().FromInstance(d.randomBytes);
     // The engine's clock: set it before the app context starts, the save keeps it.
     context.Bind<engine::IWallClock>().FromInstance(d.engine.WallClock());

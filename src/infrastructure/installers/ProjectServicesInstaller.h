@@ -13,6 +13,7 @@ class Context;
 class Engine;
 class IFileService;
 class IRandomBytes;
+class ResourceStore;
 class SceneManager;
 }  // namespace engine
 
@@ -25,6 +26,7 @@ struct ProjectDependencies {
     engine::Engine& engine;
     engine::SceneManager& scenes;
     engine::IFileService& files;
+    engine::ResourceStore& resources;
     engine::IRandomBytes& randomBytes;
     adapters::IHaptics& haptics;
     ISceneLoadGate& loadGate;
@@ -33,7 +35,8 @@ struct ProjectDependencies {
     InputSettings inputSettings;
 };
 
-// The whole-app context: the scene loader, the save and the routine runner, with what they need.
+// The whole-app context: the scene loader, the save and the routine runner, with what they need
+// (the content store among it).
 class ProjectServicesInstaller {
 public:
     explicit ProjectServicesInstaller(ProjectDependencies dependencies)
