@@ -82,7 +82,7 @@ int RunApplication(const Options& options, std::ostream& out) {
     engine::RegisterSceneFiles(scenes, resources, instantiator);
     game::ProjectServicesInstaller project({e, scenes, files, randomBytes, haptics, loadGate,
                                             game::SaveCipherSettings::Load(resources),
-                                            game::SceneLoaderSettings::Load(resources)});
+                                            game::SceneLoaderSettings::Load(resources), resources, instantiator});
     project.InstallBindings(container.App());
     container.App().Start();
 

@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "engine/di/Context.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "infrastructure/bootstrap/RoutineRunner.h"
+#include "infrastructure/factories/GameFactory.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/DataScene.h"
 #include "infrastructure/scenes/SceneLoader.h"
@@ -15,6 +18,8 @@
 #include "infrastructure/states/GameWinState.h"
 #include "infrastructure/states/LoadLevelState.h"
 #include "infrastructure/states/LoadMetaState.h"
+#include "infrastructure/staticdata/StaticDataService.h"
+#include "infrastructure/ticks/TicksService.h"
 
 namespace game {
 
@@ -33,6 +38,7 @@ void SceneInstaller(engine::Context& context, engine::FieldReader& f) {
     if (f.Read("dataRenovate", renovate))
         data->DataRenovate = renovate;
     f.Read("cameraBounds", data->CameraBounds);
+    f.ReadComponents("orderPoint", data->OrderPoint);
     f.Read("gameType", data->GameType);
     f.Read("eventType", data->EventType);
     f.Read("cameraSwipeSpeed", data->CameraSwipeSpeed);
@@ -52,6 +58,23 @@ void BindMachine(engine::Context& context) {
         .Construct<LoadLevelState, GameLoopState, GameWinState, GamePauseState, GameOpenState>();
 }
 
+void BindGameFactory(engine::Context& context) {
+    context.Bind<GameFactory>()
+        .Construct<StaticDataService, DataScene, engine::Context, engine::TemplateInstantiator>();
+}
+
+engine::BindingBuilder<StaticDataService> BindStaticData(engine::Context& context) {
+    return context.Bind<StaticDataService>().Construct<engine::ResourceStore>();
+}
+
+// The level's services, in binding order.
+void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
+    InstallGameStateMachine(context);
+    BindGameFactory(context);
+    BindStaticData(context).NonLazy();
+    context.Bind<TicksService>();
+}
+
 }  // namespace
 
 void InstallGameStateMachine(engine::Context& context) {
@@ -61,15 +84,19 @@ void InstallGameStateMachine(engine::Context& context) {
 
 void RegisterGameInstallers(engine::InstallerRegistry& registry) {
     registry.Register("SceneInstaller", SceneInstaller);
-    // The level's services; the battle form adds the battle service once it exists.
-    registry.Register("SceneServicesInstaller",
-                      [](engine::Context& c, engine::FieldReader&) { InstallGameStateMachine(c); });
-    registry.Register("BattleSceneServicesInstaller",
-                      [](engine::Context& c, engine::FieldReader&) { InstallGameStateMachine(c); });
+    // The battle form adds the battle service once it exists.
+    registry.Register("SceneServicesInstaller", SceneServicesInstaller);
+    registry.Register("BattleSceneServicesInstaller", SceneServicesInstaller);
     registry.Register("GameStateMachineInstaller",
                       [](engine::Context& c, engine::FieldReader&) { BindMachine(c); });
     registry.Register("MetaStateMachineInstaller",
                       [](engine::Context& c, engine::FieldReader&) { c.Bind<LoadMetaState>(); });
+    registry.Register("GameFactoryInstaller",
+                      [](engine::Context& c, engine::FieldReader&) { BindGameFactory(c); });
+    registry.Register("StaticDataServiceInstaller",
+                      [](engine::Context& c, engine::FieldReader&) { BindStaticData(c); });
+    registry.Register("TickServiceInstaller",
+                      [](engine::Context& c, engine::FieldReader&) { c.Bind<TicksService>(); });
 }
 
 }  // namespace game

@@ -12,7 +12,9 @@ class Context;
 class Engine;
 class IFileService;
 class IRandomBytes;
+class ResourceStore;
 class SceneManager;
+class TemplateInstantiator;
 }  // namespace engine
 
 namespace game {
@@ -29,9 +31,12 @@ struct ProjectDependencies {
     ISceneLoadGate& loadGate;
     SaveCipherSettings cipherSettings;
     SceneLoaderSettings loaderSettings;
+    engine::ResourceStore& resources;
+    engine::TemplateInstantiator& instantiator;
 };
 
-// The whole-app context: the scene loader, the save and the routine runner, with what they need.
+// The whole-app context: the scene loader, the save and the routine runner, with what they need;
+// it also points the static sprite and effect registries at the resources.
 class ProjectServicesInstaller {
 public:
     explicit ProjectServicesInstaller(ProjectDependencies dependencies)
