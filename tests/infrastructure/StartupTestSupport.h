@@ -11,6 +11,8 @@
 #include "adapters/device/Haptics.h"
 #include "engine/camera/Camera.h"
 #include "engine/di/Container.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "infrastructure/SaveTestSupport.h"
@@ -28,6 +30,8 @@
 #include "infrastructure/starters/MetaGameStarter.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "infrastructure/states/LoadMetaState.h"
+#include "infrastructure/staticdata/EffectsManager.h"
+#include "infrastructure/staticdata/SpriteManager.h"
 
 namespace startuptest {
 
@@ -79,8 +83,9 @@ protected:
         clock = ownedClock.get();
         engine.SetWallClock(std::move(ownedClock));
         game::SceneLoaderSettings loaderSettings;
-        game::ProjectServicesInstaller project(
-            {engine, scenes, files, randomBytes, haptics, gate, savetest::TestSettings(), loaderSettings});
+        game::ProjectServicesInstaller project({engine, scenes, files, randomBytes, haptics, gate,
+                                                savetest::TestSettings(), loaderSettings, resources,
+                                                instantiator});
         project.InstallBindings(container.App());
         container.App().Start();
         RegisterMeta();
@@ -95,6 +100,8 @@ protected:
         game::GameExtensions::Reset();
         game::DailyResetFlags::Reset();
         game::GameBootstrap::EnableTutorial = false;
+        game::SpriteManager::SetSource(nullptr);
+        game::EffectsManager::SetSource(nullptr);
     }
 
     game::SceneLoader& Loader() { return container.App().Resolve<game::SceneLoader>(); }
@@ -187,6 +194,9 @@ protected:
     }
 
     engine::Engine engine;
+    engine::ContentRegistry contentRegistry;
+    engine::ResourceStore resources{engine::ResourceStore::DefaultRoot(), contentRegistry};
+    engine::TemplateInstantiator instantiator{engine, resources};
     engine::ManualWallClock* clock = nullptr;  // owned by the engine
     savetest::RecordingFiles files;
     engine::SeededRandomBytes randomBytes{7};
