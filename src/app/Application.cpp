@@ -84,7 +84,7 @@ int RunApplication(const Options& options, std::ostream& out) {
     game::ProjectServicesInstaller project({e, scenes, files, resources, randomBytes, haptics, loadGate,
                                             game::SaveCipherSettings::Load(resources),
                                             game::SceneLoaderSettings::Load(resources),
-                                            game::InputSettings::Load(resources)});
+                                            game::InputSettings::Load(resources), instantiator});
     project.InstallBindings(container.App());
     container.App().Start();
 

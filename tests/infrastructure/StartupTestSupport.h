@@ -12,6 +12,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/di/Container.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "infrastructure/SaveTestSupport.h"
@@ -29,6 +30,8 @@
 #include "infrastructure/starters/MetaGameStarter.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "infrastructure/states/LoadMetaState.h"
+#include "infrastructure/staticdata/EffectsManager.h"
+#include "infrastructure/staticdata/SpriteManager.h"
 
 namespace startuptest {
 
@@ -81,7 +84,7 @@ protected:
         engine.SetWallClock(std::move(ownedClock));
         game::SceneLoaderSettings loaderSettings;
         game::ProjectServicesInstaller project({engine, scenes, files, resources, randomBytes, haptics, gate,
-                                                savetest::TestSettings(), loaderSettings, {}});
+                                                savetest::TestSettings(), loaderSettings, {}, instantiator});
         project.InstallBindings(container.App());
         container.App().Start();
         RegisterMeta();
@@ -96,6 +99,8 @@ protected:
         game::GameExtensions::Reset();
         game::DailyResetFlags::Reset();
         game::GameBootstrap::EnableTutorial = false;
+        game::SpriteManager::SetSource(nullptr);
+        game::EffectsManager::SetSource(nullptr);
     }
 
     game::SceneLoader& Loader() { return container.App().Resolve<game::SceneLoader>(); }
@@ -188,10 +193,11 @@ protected:
     }
 
     engine::Engine engine;
-    engine::ManualWallClock* clock = nullptr;  // owned by the engine
-    savetest::RecordingFiles files;
     engine::ContentRegistry contentRegistry;
     engine::ResourceStore resources{engine::ResourceStore::DefaultRoot(), contentRegistry};
+    engine::TemplateInstantiator instantiator{engine, resources};
+    engine::ManualWallClock* clock = nullptr;  // owned by the engine
+    savetest::RecordingFiles files;
     engine::SeededRandomBytes randomBytes{7};
     adapters::LocalHaptics haptics;
     TestGate gate;

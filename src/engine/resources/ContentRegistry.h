@@ -9,16 +9,28 @@
 
 namespace engine {
 
+class Engine;
 class ResourceStore;
+class TemplateInstantiator;
 
-// What content files may name: components, installers and tagged record classes; and the checks of
-// content rules no single file shows (a key listed twice across a record, say), which the resource
-// check runs after every file, reporting through the store's issues.
+// What a content check of the game's own works with: the store under check (its issues are the
+// check's report) and a scratch engine with an instantiator to build templates in.
+struct ContentCheckContext {
+    ResourceStore& store;
+    TemplateInstantiator& instantiator;
+    Engine& engine;
+};
+
+// Rules the files alone do not show (keys that must be unique, records naming templates), run by
+// the resource check after every file was checked.
+using ContentCheck = std::function<void(ContentCheckContext&)>;
+
+// What content files may name: components, installers and tagged record classes.
 struct ContentRegistry {
     ComponentRegistry components;
     InstallerRegistry installers;
     RecordTypes records;
-    std::vector<std::function<void(ResourceStore&)>> checks;
+    std::vector<ContentCheck> checks;
 };
 
 }  // namespace engine

@@ -40,7 +40,8 @@ public:
         }
         std::sort(files.begin(), files.end());
         for (const std::string& f : files) Check(f);
-        for (const auto& check : store_.Registry().checks) check(store_);
+        ContentCheckContext context{store_, instantiator_, engine_};
+        for (const ContentCheck& check : store_.Registry().checks) check(context);
         return store_.Issues();
     }
 

@@ -130,13 +130,27 @@ void TemplateInstantiator::ReadPendingFields(ResourceIssues& issues) {
     }
 }
 
-GameObject* TemplateInstantiator::Instantiate(const Template& t, Context& context, GameObject* parent) {
+GameObject* TemplateInstantiator::Make(const Template& t, Context& context, GameObject* parent, const Pose* pose) {
     const auto scope = context.Tasks().Enter();
     GameObject& root = Build(t, parent, store_.Issues());
     ReadPendingFields(store_.Issues());
+    if (pose) {
+        root.GetTransform().SetPosition(pose->position);
+        root.GetTransform().SetRotation(pose->rotation);
+    }
     context.Inject(root);
     root.SetActive(RootActive());
     return &root;
+}
+
+GameObject* TemplateInstantiator::Instantiate(const Template& t, Context& context, GameObject* parent) {
+    return Make(t, context, parent, nullptr);
+}
+
+GameObject* TemplateInstantiator::Instantiate(const Template& t, Context& context, GameObject* parent,
+                                              Vector3 position, Quaternion rotation) {
+    const Pose pose{position, rotation};
+    return Make(t, context, parent, &pose);
 }
 
 GameObject* TemplateInstantiator::Instantiate(std::string_view path, Context& context, GameObject* parent) {

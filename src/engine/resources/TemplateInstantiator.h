@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/resources/ResourceIssues.h"
 #include "engine/resources/Template.h"
@@ -23,8 +24,13 @@ class TemplateInstantiator {
 public:
     TemplateInstantiator(Engine& engine, ResourceStore& store) : engine_(engine), store_(store) {}
 
+    ResourceStore& Store() const { return store_; }
+
     GameObject* Instantiate(const Template& t, Context& context, GameObject* parent = nullptr);
     GameObject* Instantiate(std::string_view path, Context& context, GameObject* parent = nullptr);
+    // The same with the root at that world position and rotation before anything is injected or awake.
+    GameObject* Instantiate(const Template& t, Context& context, GameObject* parent, Vector3 position,
+                            Quaternion rotation);
 
     // The tree, inactive and not injected (scene files, and the resource check). Problems go to
     // `issues`; what can be made is made.
@@ -44,6 +50,11 @@ private:
         std::string where;
     };
 
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+    };
+    GameObject* Make(const Template& t, Context& context, GameObject* parent, const Pose* pose);
     GameObject& BuildNode(const ObjectSpec& spec, const std::string& file, GameObject* parent, bool asRoot,
                           Handle<GameObject> treeRoot, ResourceIssues& issues, std::vector<std::string>& stack);
 

@@ -6,13 +6,14 @@
 #include "engine/resources/ResourceStore.h"
 #include "infrastructure/audio/AudioManager.h"
 #include "infrastructure/audio/DataSounds.h"
+#include "infrastructure/staticdata/AssetPath.h"
 
 namespace game {
 
 void CheckDataSounds(engine::ResourceStore& store) {
-    const std::string file = std::string(DataSounds::kPath) + ".json";
+    const std::string file = std::string(AssetPath::DataSounds) + ".json";
     DataSounds record;
-    if (!store.LoadRecord(DataSounds::kPath, record))
+    if (!store.LoadRecord(AssetPath::DataSounds, record))
         return;
     std::set<SoundId> seen;
     for (size_t i = 0; i < record.Sounds.size(); ++i) {
@@ -32,7 +33,7 @@ void CheckDataSounds(engine::ResourceStore& store) {
 }
 
 void RegisterAudioContent(engine::ContentRegistry& registry) {
-    registry.checks.emplace_back(CheckDataSounds);
+    registry.checks.emplace_back([](engine::ContentCheckContext& c) { CheckDataSounds(c.store); });
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "infrastructure/bootstrap/RoutineRunner.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/shared/GameExtensions.h"
+#include "infrastructure/staticdata/AssetPath.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ void AudioManager::Load() {
     clips_.clear();
     DataSounds record;
     // A record that does not fit is reported by the store; whatever was read still plays.
-    resources_.LoadRecord(DataSounds::kPath, record);
+    resources_.LoadRecord(AssetPath::DataSounds, record);
     for (const Sounds& sound : record.Sounds) {
         if (clips_.contains(sound.SoundId)) {
             engine::Console::LogError("AudioManager: the sound " +

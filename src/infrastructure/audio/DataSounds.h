@@ -22,7 +22,6 @@ struct Sounds {
 
 // The sound registry's record; each SoundId occurs at most once.
 struct DataSounds {
-    static constexpr std::string_view kPath = "StaticData/DataSounds";
 
     std::vector<game::Sounds> Sounds;
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "infrastructure/audio/AudioContent.h"
 #include "infrastructure/bootstrap/GameBootstrap.h"
+#include "infrastructure/helpers/InfrastructureComponents.h"
 #include "infrastructure/installers/GameInstallers.h"
 #include "infrastructure/scenes/Loading.h"
 #include "infrastructure/starters/GameStarter.h"
@@ -28,6 +29,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     registry.components.Register<MetaGameStarter>("MetaGameStarter");
     registry.components.Register<MetaBossStarter>("MetaBossStarter");
 
+    RegisterInfrastructureComponents(registry);
     RegisterGameInstallers(registry.installers);
     RegisterAudioContent(registry);
 }

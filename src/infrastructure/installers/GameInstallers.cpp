@@ -3,11 +3,14 @@
 #include <memory>
 
 #include "engine/di/Context.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "infrastructure/bootstrap/RoutineRunner.h"
 #include "infrastructure/input/CameraShakeService.h"
 #include "infrastructure/input/InputService.h"
 #include "infrastructure/installers/AudioManagerInstaller.h"
+#include "infrastructure/factories/GameFactory.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/DataScene.h"
 #include "infrastructure/scenes/SceneLoader.h"
@@ -19,6 +22,8 @@
 #include "infrastructure/states/LoadLevelState.h"
 #include "infrastructure/states/LoadMetaState.h"
 #include "level/wallet/WalletService.h"
+#include "infrastructure/staticdata/StaticDataService.h"
+#include "infrastructure/ticks/TicksService.h"
 
 namespace game {
 
@@ -37,6 +42,7 @@ void SceneInstaller(engine::Context& context, engine::FieldReader& f) {
     if (f.Read("dataRenovate", renovate))
         data->DataRenovate = renovate;
     f.Read("cameraBounds", data->CameraBounds);
+    f.ReadComponents("orderPoint", data->OrderPoint);
     f.Read("gameType", data->GameType);
     f.Read("eventType", data->EventType);
     f.Read("cameraSwipeSpeed", data->CameraSwipeSpeed);
@@ -56,9 +62,21 @@ void BindMachine(engine::Context& context) {
         .Construct<LoadLevelState, GameLoopState, GameWinState, GamePauseState, GameOpenState>();
 }
 
+void BindGameFactory(engine::Context& context) {
+    context.Bind<GameFactory>()
+        .Construct<StaticDataService, DataScene, engine::Context, engine::TemplateInstantiator>();
+}
+
+engine::BindingBuilder<StaticDataService> BindStaticData(engine::Context& context) {
+    return context.Bind<StaticDataService>().Construct<engine::ResourceStore>();
+}
+
 // The level's services, in binding order.
-void InstallSceneServices(engine::Context& context) {
+void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     InstallGameStateMachine(context);
+    BindGameFactory(context);
+    BindStaticData(context).NonLazy();
+    context.Bind<TicksService>();
     context.Bind<WalletService>();
     context.Bind<CameraShakeService>().Construct<DataScene, RoutineRunner, engine::Engine>();
     context.Bind<InputService>().Construct<DataScene, engine::Engine, engine::Optional<InputSettings>>();
@@ -73,11 +91,9 @@ void InstallGameStateMachine(engine::Context& context) {
 
 void RegisterGameInstallers(engine::InstallerRegistry& registry) {
     registry.Register("SceneInstaller", SceneInstaller);
-    // The level's services; the battle form adds the battle service once it exists.
-    registry.Register("SceneServicesInstaller",
-                      [](engine::Context& c, engine::FieldReader&) { InstallSceneServices(c); });
-    registry.Register("BattleSceneServicesInstaller",
-                      [](engine::Context& c, engine::FieldReader&) { InstallSceneServices(c); });
+    // The battle form adds the battle service once it exists.
+    registry.Register("SceneServicesInstaller", SceneServicesInstaller);
+    registry.Register("BattleSceneServicesInstaller", SceneServicesInstaller);
     registry.Register("GameStateMachineInstaller",
                       [](engine::Context& c, engine::FieldReader&) { BindMachine(c); });
     registry.Register("WalletServiceInstaller",
@@ -85,6 +101,12 @@ void RegisterGameInstallers(engine::InstallerRegistry& registry) {
     registry.Register("MetaStateMachineInstaller",
                       [](engine::Context& c, engine::FieldReader&) { c.Bind<LoadMetaState>(); });
     registry.Register("AudioManagerInstaller", AudioManagerInstaller);
+    registry.Register("GameFactoryInstaller",
+                      [](engine::Context& c, engine::FieldReader&) { BindGameFactory(c); });
+    registry.Register("StaticDataServiceInstaller",
+                      [](engine::Context& c, engine::FieldReader&) { BindStaticData(c); });
+    registry.Register("TickServiceInstaller",
+                      [](engine::Context& c, engine::FieldReader&) { c.Bind<TicksService>(); });
 }
 
 }  // namespace game

@@ -3,11 +3,14 @@
 #include "adapters/device/Haptics.h"
 #include "engine/di/Context.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "infrastructure/bootstrap/RoutineRunner.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/SceneLoader.h"
+#include "infrastructure/staticdata/EffectsManager.h"
+#include "infrastructure/staticdata/SpriteManager.h"
 
 namespace game {
 
@@ -21,6 +24,9 @@ void ProjectServicesInstaller::InstallBindings(engine::Context& context) {
     // The engine's clock: set it before the app context starts, the save keeps it.
     context.Bind<engine::IWallClock>().FromInstance(d.engine.WallClock());
     context.Bind<adapters::IHaptics>().FromInstance(d.haptics);
+    context.Bind<engine::TemplateInstantiator>().FromInstance(d.instantiator);
+    SpriteManager::SetSource(&d.resources);
+    EffectsManager::SetSource(&d.resources);
     context.Bind<ISceneLoadGate>().FromInstance(d.loadGate);
     context.Bind<SaveCipherSettings>().FromInstance(std::make_unique<SaveCipherSettings>(d.cipherSettings));
     context.Bind<SceneLoaderSettings>().FromInstance(std::make_unique<SceneLoaderSettings>(d.loaderSettings));

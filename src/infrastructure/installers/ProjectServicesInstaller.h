@@ -15,6 +15,7 @@ class IFileService;
 class IRandomBytes;
 class ResourceStore;
 class SceneManager;
+class TemplateInstantiator;
 }  // namespace engine
 
 namespace game {
@@ -33,10 +34,12 @@ struct ProjectDependencies {
     SaveCipherSettings cipherSettings;
     SceneLoaderSettings loaderSettings;
     InputSettings inputSettings;
+    engine::TemplateInstantiator& instantiator;
 };
 
 // The whole-app context: the scene loader, the save and the routine runner, with what they need
-// (the content store among it).
+// (the content store among it); it also points the static sprite and effect registries at the
+// resources.
 class ProjectServicesInstaller {
 public:
     explicit ProjectServicesInstaller(ProjectDependencies dependencies)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/camera/Camera.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "infrastructure/enums/GameEventType.h"
 #include "infrastructure/enums/GameType.h"
+#include "infrastructure/helpers/Point.h"
 #include "infrastructure/scenes/DataRenovate.h"
 
 namespace game {
@@ -24,6 +26,8 @@ struct DataScene {
     // None in a level without renovation.
     std::optional<game::DataRenovate> DataRenovate;
     engine::Vector2 CameraBounds{-6, 2};
+    // The counters, in scene order; cashiers take them from the last one backwards.
+    std::vector<engine::Handle<Point>> OrderPoint;
     game::GameType GameType = game::GameType::Main;
     GameEventType EventType = GameEventType::None;
     float CameraSwipeSpeed = 25;

@@ -4,11 +4,15 @@
 
 #include <fmt/format.h>
 
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "infrastructure/helpers/SetLinkWrapper.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/shared/DateTimeExtensions.h"
 #include "infrastructure/shared/GameProperties.h"
+#include "infrastructure/ticks/ReverseTimer.h"
+#include "infrastructure/ticks/Timer.h"
 
 namespace game {
 
@@ -156,6 +160,31 @@ void GameExtensions::SetLayerRecursively(engine::GameObject& object, int layer) 
     object.SetLayer(layer);
     for (size_t i = 0; i < object.ChildCount(); ++i)
         SetLayerRecursively(object.Child(i), layer);
+}
+
+SetLinkWrapper& GameExtensions::SetLink(engine::GameObject& object, engine::GameObject& linkObject) {
+    auto& wrapper = linkObject.AddComponent<SetLinkWrapper>();
+    wrapper.Set(object);
+    return wrapper;
+}
+
+Timer& GameExtensions::CreateTimer(engine::Engine& engine, float seconds, std::function<void()> completed,
+                                   std::function<void()> destroyed) {
+    auto& timer = engine.CreateObject("Timer").AddComponent<Timer>();
+    timer.Set(seconds, std::move(completed), std::move(destroyed));
+    return timer;
+}
+
+ReverseTimer& GameExtensions::CreateCountdownTimer(engine::Engine& engine, float seconds,
+                                                   std::function<void()> completed,
+                                                   std::function<void()> destroyed,
+                                                   std::function<void()> updated, bool keep) {
+    engine::GameObject& object = engine.CreateObject("Timer");
+    auto& timer = object.AddComponent<ReverseTimer>();
+    timer.Set(seconds, std::move(completed), std::move(destroyed), std::move(updated));
+    if (keep)
+        engine.KeepAcrossLoads(object);
+    return timer;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,11 +16,16 @@
 #include "infrastructure/enums/WorldState.h"
 
 namespace engine {
+class Engine;
 class GameObject;
 class Transform;
 }  // namespace engine
 
 namespace game {
+
+class ReverseTimer;
+class SetLinkWrapper;
+class Timer;
 
 // The current world, the core level list with its index rules, and small helpers.
 class GameExtensions {
@@ -59,6 +65,17 @@ public:
     // Depth first, children in order; null when nothing has the name.
     static engine::Transform* FindChildByName(const engine::Transform& parent, std::string_view name);
     static void SetLayerRecursively(engine::GameObject& object, int layer);
+    // Destroys the object when the link object goes away (is switched off or destroyed).
+    static SetLinkWrapper& SetLink(engine::GameObject& object, engine::GameObject& linkObject);
+
+    // A timer on a new object named "Timer" in the active scene.
+    static Timer& CreateTimer(engine::Engine& engine, float seconds, std::function<void()> completed,
+                              std::function<void()> destroyed = {});
+    // The same with a countdown; with keep, its object stays across scene loads.
+    static ReverseTimer& CreateCountdownTimer(engine::Engine& engine, float seconds,
+                                              std::function<void()> completed,
+                                              std::function<void()> destroyed, std::function<void()> updated,
+                                              bool keep);
 };
 
 }  // namespace game

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+#include "infrastructure/enums/UnitType.h"
+#include "infrastructure/factories/InjectingFactory.h"
+
+namespace engine {
+class Context;
+class Template;
+class TemplateInstantiator;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+struct DataScene;
+class StaticDataService;
+
+// The level's factory: its units and objects, made through the container so they are injected.
+// Units come back as T (any component of the unit's root); each creation gives none when the
+// template or the component is missing.
+class GameFactory {
+public:
+    GameFactory(StaticDataService& staticData, DataScene& dataScene, engine::Context& context,
+                engine::TemplateInstantiator& instantiator);
+
+    // The player's own staff member beside the cashier spawn point: the offset's x along world x,
+    // its y along world z.
+    template <typename T = engine::Component>
+    T* CreatePlayer(engine::Vector2 offset, engine::Quaternion rotation) {
+        return factory_.CreateUnit<T>(UnitType::Player, PlayerPosition(offset), rotation, nullptr);
+    }
+    // At the next order point from the last backwards, with its rotation.
+    template <typename T = engine::Component>
+    T* CreateCashier() {
+        const Pose pose = NextCashierPose();
+        return factory_.CreateUnit<T>(UnitType::Cashier, pose.position, pose.rotation, nullptr);
+    }
+    template <typename T = engine::Component>
+    T* CreateCashier(engine::Vector3 position) {
+        return factory_.CreateUnit<T>(UnitType::Cashier, position, engine::Quaternion::Identity(), nullptr);
+    }
+    template <typename T = engine::Component>
+    T* CreateInvestor(engine::Vector3 position) {
+        return factory_.CreateUnit<T>(UnitType::Investor, position, engine::Quaternion::Identity(), nullptr);
+    }
+
+    // Level objects from the caller's templates.
+    template <typename T>
+    T* CreateWorkshop(const engine::Template& t, engine::Vector3 position, engine::Quaternion rotation,
+                      engine::Transform* parent) {
+        return factory_.CreateFromTemplate<T>(t, position, rotation, parent);
+    }
+    template <typename T>
+    T* CreateWorkshopPoint(const engine::Template& t, engine::Vector3 position, engine::Quaternion rotation,
+                           engine::Transform* parent) {
+        return factory_.CreateFromTemplate<T>(t, position, rotation, parent);
+    }
+    template <typename T>
+    T* CreatePresenter(const engine::Template& t, engine::Vector3 position, engine::Quaternion rotation,
+                       engine::Transform* parent) {
+        return factory_.CreateFromTemplate<T>(t, position, rotation, parent);
+    }
+    template <typename T>
+    T* CreateTipJar(const engine::Template& t, engine::Vector3 position, engine::Quaternion rotation,
+                    engine::Transform* parent) {
+        return factory_.CreateFromTemplate<T>(t, position, rotation, parent);
+    }
+    template <typename T>
+    T* CreateEventEnterWidget(const engine::Template& t, engine::Transform* parent) {
+        return factory_.CreateFromTemplate<T>(t, parent);
+    }
+    // At the scene root.
+    template <typename T>
+    T* CreateEnemy(const engine::Template& t, engine::Vector3 position, engine::Quaternion rotation) {
+        return factory_.CreateFromTemplate<T>(t, position, rotation, nullptr);
+    }
+
+private:
+    struct Pose {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
+
+    engine::Vector3 PlayerPosition(engine::Vector2 offset) const;
+    Pose NextCashierPose();
+
+    InjectingFactory factory_;
+    const DataScene& dataScene_;
+    int cashierPointNumber_ = 1;
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "infrastructure/ticks/TimerInfo.h"
+
+namespace game {
+
+void TimerInfo::CreateTimer(float /*seconds*/) {}
+
+}  // namespace game
