@@ -6,6 +6,7 @@
 #include "kit/ads/StandbyAdsServices.h"
 #include "kit/analytics/AdEvents.h"
 #include "kit/analytics/ConsentEvents.h"
+#include "engine/async/RoutineScheduler.h"
 #include "kit/analytics/SystemLoadTracking.h"
 
 namespace {
@@ -119,6 +120,37 @@ TEST(AdsServiceInitializerTest, TheFormIsTimedAndTrackedAndTheStatusHandedOn) {
     EXPECT_EQ(action->ConsentType, "cmp");
     EXPECT_EQ(action->Action, "grant");
     EXPECT_NEAR(action->Duration, 4.0, 0.05);  // 1.5 s to the form, then 2.5 s of the player
+}
+
+// The game's consent hook: a dialog that stays up for a second.
+class SlowDialogExtension : public kit::IExtension {
+public:
+    engine::Routine OnPreInit() override { co_return; }
+    engine::Routine ShowDefaultConsentDialog(std::string reason) override {
+        reasons.push_back(reason);
+        co_await engine::WaitRealSeconds{1};
+    }
+    std::vector<std::string> reasons;
+};
+
+TEST(AdsServiceInitializerTest, TheGamesDefaultDialogRunsToItsEndBeforeTheAdsStart) {
+    AdsFixture f;
+    f.data->cmp.enabled = false;
+    auto extension = std::make_shared<SlowDialogExtension>();
+    kit::AdsServiceInitializerFactory factory;
+    kit::AdsServiceInitializerContext context = f.Context();
+    context.Services.Extension = extension;
+    f.initializer = std::static_pointer_cast<kit::AdsServiceInitializer>(factory.Create(std::move(context)));
+    std::shared_ptr<kit::IAdsService> service;
+    const engine::RoutineHandle routine = f.engine->Routines().Start(f.initializer->Initialize(service));
+    f.StepSeconds(0.9);
+    EXPECT_TRUE(f.engine->Routines().IsRunning(routine));
+    EXPECT_EQ(extension->reasons, std::vector<std::string>{"configuration"});
+    EXPECT_TRUE(f.Has("L:[AdsService] CMP show default dialog : configuration"));
+    EXPECT_TRUE(f.mediation->Calls().empty());
+    f.StepSeconds(0.5);
+    EXPECT_FALSE(f.engine->Routines().IsRunning(routine));
+    EXPECT_EQ(f.CallsWith("SetHasUserConsent"), std::vector<std::string>{"SetHasUserConsent true"});
 }
 
 TEST(AdsServiceInitializerTest, AdsSwitchedOffByPreferenceStartNothing) {

@@ -2,7 +2,6 @@
 
 #include "adapters/ads/LocalAdOverlay.h"
 #include "adapters/ads/LocalAdTimer.h"
-#include "engine/core/Console.h"
 #include "engine/io/Preferences.h"
 
 namespace adapters {
