@@ -276,10 +276,6 @@ const AdsStartupState& Zelvanto::AdsStartup() {
     return *S().adsState;
 }
 
-AdsServiceInitializer* Zelvanto::AdsInitializer() {
-    return S().adsInitializer.get();
-}
-
 engine::Routine Zelvanto::StartAdsInitializer() {
     Statics& s = S();
     ZelvantoDependencies& deps = *s.deps;

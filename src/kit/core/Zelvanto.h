@@ -40,7 +40,6 @@ class ResourceStore;
 
 namespace kit {
 
-class AdsServiceInitializer;
 class ZelvantoExceptionTracker;
 class ZelvantoSessionTracker;
 
@@ -117,8 +116,6 @@ public:
     static void EnableAds();
     // How far the ads start-up has come (the scene loader waits on it).
     static const AdsStartupState& AdsStartup();
-    // The ads start-up of this run; none before step 8.
-    static AdsServiceInitializer* AdsInitializer();
     static void RegisterServiceLoader(std::shared_ptr<IServiceLoader> loader);
 
     // Kit internals.
