@@ -63,7 +63,7 @@ TEST(AdsServiceInitializerTest, ConsentFlowDecidesTheConsentOfEveryRow) {
          {"L:[AdsService] CMP consent status : Required", "L:[AdsService] CMP consent granted"}, true, true},
         {"form declined", [](AdsFixture& f) { f.consent->Settings().Status = 2; },
          [](AdsFixture& f) { EXPECT_TRUE(f.overlay->Press("Decline")); },
-         {"L:[AdsService] CMP consent status : Required", "L:[AdsService] CMP consent granted"}, true, false},
+         {"L:[AdsService] CMP consent status : Required", "L:[AdsService] CMP consent declined"}, true, false},
         {"form error", [](AdsFixture& f) { f.consent->Settings().Status = 2; },
          [](AdsFixture& f) { f.consent->FailForm(3, "broken"); }, {"W:[AdsService] CMP form error [3/broken]"}, true,
          false},

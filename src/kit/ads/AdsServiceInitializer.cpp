@@ -264,9 +264,11 @@ void AdsServiceInitializer::OnConsentInfoUpdated(const std::optional<ConsentPlat
 void AdsServiceInitializer::OnConsentFormDismissed(const std::optional<ConsentPlatformError>& error) {
     const double duration = env_.realtime() - formShownAt_;
     if (!error) {
-        _services.Logger->Log(kOrigin, "CMP consent granted");
-        _services.Analytics->TrackEvent(std::make_shared<ConsentActionEvent>("cmp", "grant", duration));
+        // The action reported is the player's answer, not merely that the form closed.
         const bool granted = env_.sdks.consent->RecordedChoice() == ConsentChoice::Granted;
+        _services.Logger->Log(kOrigin, granted ? "CMP consent granted" : "CMP consent declined");
+        _services.Analytics->TrackEvent(
+            std::make_shared<ConsentActionEvent>("cmp", granted ? "grant" : "decline", duration));
         hasUserConsent_ = granted;
         InitAdsService();
         SetConsentStatus(granted);
