@@ -7,6 +7,12 @@
 
 #include <fmt/format.h>
 
+#include "adapters/ads/LocalAdMediationSdk.h"
+#include "adapters/ads/LocalAdOverlay.h"
+#include "adapters/ads/LocalAdQualitySdk.h"
+#include "adapters/ads/LocalAdsSettings.h"
+#include "adapters/ads/LocalConsentPlatform.h"
+#include "adapters/ads/LocalHeaderBiddingSdk.h"
 #include "adapters/analytics/LocalHostedAnalytics.h"
 #include "adapters/attribution/LocalAttributionSdk.h"
 #include "adapters/backend/LocalBackendSdk.h"
@@ -99,6 +105,15 @@ int RunApplication(const Options& options, std::ostream& out) {
                                               javaSide, backend,      crashReporter, functions};
     kitDependencies.hostedAnalytics = std::make_shared<adapters::LocalHostedAnalytics>(files.Root());
     kitDependencies.attribution = std::make_shared<adapters::LocalAttributionSdk>(files.Root());
+    const adapters::LocalAdsSettings adsSettings = adapters::LocalAdsSettings::Load(resources);
+    auto adOverlay = std::make_shared<adapters::LocalAdOverlay>(e);
+    kitDependencies.ads = adapters::AdSdks{
+        std::make_shared<adapters::LocalAdMediationSdk>(e, adsSettings.Mediation, adOverlay),
+        std::make_shared<adapters::LocalHeaderBiddingSdk>(e, adsSettings.HeaderBidding),
+        std::make_shared<adapters::LocalAdQualitySdk>(e, adsSettings.AdQuality),
+        std::make_shared<adapters::LocalConsentPlatform>(e, preferences, adsSettings.Consent, adOverlay,
+                                                         options.headless),
+        std::make_shared<adapters::FixedNetworkReachability>(adsSettings.Reachability)};
     kit::Zelvanto::Create(std::move(kitDependencies));
     struct KitReset {
         ~KitReset() { kit::Zelvanto::ResetStaticState(); }

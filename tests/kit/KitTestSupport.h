@@ -80,6 +80,7 @@ public:
     std::optional<std::string> RemoteConfigJson() const override { return configJson; }
     std::string AppVersion() const override { return "2.0"; }
     std::string DeviceId() const override { return "device-1"; }
+    std::string AdvertisingId() const override { return advertisingId; }
 
     State state = State::Initial;
     bool initializesAtOnce = true;
@@ -89,6 +90,7 @@ public:
     std::string version;
     kit::RemoteGameConfig config;
     std::optional<std::string> configJson;
+    std::string advertisingId;
 };
 
 // Hosted analytics in memory: the events with their parameters, the user properties.

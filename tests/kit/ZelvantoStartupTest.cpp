@@ -51,6 +51,7 @@ TEST_F(ZelvantoStartupTest, FirstStartRunsEveryStepInOrderAndEndsInitialized) {
         "L:[Zelvanto] Initializing @ 1.50s",
         "L:[Zelvanto] BuildInfoService is ready : id [b-17] git ref [abc123]",
         "L:[ZelvantoSettings] App Registry Settings [v3] loaded",
+        "W:[AdsService] Ad SDKs are missing; ads stay off in this run",
         "L:[Zelvanto] Initialized @ 1.62s",
     };
     EXPECT_EQ(KitLines(*kit_.output), expected);

@@ -16,14 +16,13 @@ public:
     virtual bool ConsentFormShown() const = 0;
 };
 
-// The kit from its own flag; the ad SDK and the consent flow read as ready until the ads stack
-// reports them.
+// The kit's flag and its ads start-up.
 class SceneLoadGate : public ISceneLoadGate {
 public:
     bool KitInitialized() const override;
-    bool MediationReady() const override { return true; }
-    bool ConsentFinished() const override { return true; }
-    bool ConsentFormShown() const override { return false; }
+    bool MediationReady() const override;
+    bool ConsentFinished() const override;
+    bool ConsentFormShown() const override;
 };
 
 }  // namespace game

@@ -5,39 +5,40 @@
 
 #include "engine/io/Preferences.h"
 #include "kit/ads/IAdsService.h"
+#include "kit/ads/ReplaceableContainer.h"
 
 namespace kit {
 
-// Zelvanto.Ads: forwards every call to the service it holds, a NoopAdsService until the ads stack
-// replaces it. Main thread.
-class AdsService : public IReadyAdsService {
+// Zelvanto.Ads: forwards every call to the service it holds: the placeholder until the ads stack
+// replaces it, or the switched-off service while ads are off on this install. Main thread.
+class AdsService : public IReadyAdsService, private IReplaceableContainer<std::shared_ptr<IReadyAdsService>>::IListener {
 public:
     static constexpr std::string_view DisabledAdsKey = "ZelvantoAdsDisabled";
     static constexpr std::string_view LoggerOrigin = "AdsService";
 
     explicit AdsService(engine::Preferences& preferences);
 
-    void ShowBanner() override { item_->ShowBanner(); }
-    void HideBanner() override { item_->HideBanner(); }
-    void ShowMrec() override { item_->ShowMrec(); }
-    void HideMrec() override { item_->HideMrec(); }
+    void ShowBanner() override { Item()->ShowBanner(); }
+    void HideBanner() override { Item()->HideBanner(); }
+    void ShowMrec() override { Item()->ShowMrec(); }
+    void HideMrec() override { Item()->HideMrec(); }
     void ShowInterstitial(const std::string& interstitialId, std::shared_ptr<LevelContext> levelContext,
                           Callback action) override {
-        item_->ShowInterstitial(interstitialId, std::move(levelContext), std::move(action));
+        Item()->ShowInterstitial(interstitialId, std::move(levelContext), std::move(action));
     }
     void ShowInterstitialForced(const std::string& interstitialId, std::shared_ptr<LevelContext> levelContext,
                                 Callback action) override {
-        item_->ShowInterstitialForced(interstitialId, std::move(levelContext), std::move(action));
+        Item()->ShowInterstitialForced(interstitialId, std::move(levelContext), std::move(action));
     }
-    bool IsInterstitialReady() override { return item_->IsInterstitialReady(); }
-    bool IsInterstitialReadyForShow() override { return item_->IsInterstitialReadyForShow(); }
+    bool IsInterstitialReady() override { return Item()->IsInterstitialReady(); }
+    bool IsInterstitialReadyForShow() override { return Item()->IsInterstitialReadyForShow(); }
     void ShowRewardedAd(const std::string& rewardedAdId, Callback action,
                         std::shared_ptr<LevelContext> levelContext) override {
-        item_->ShowRewardedAd(rewardedAdId, std::move(action), std::move(levelContext));
+        Item()->ShowRewardedAd(rewardedAdId, std::move(action), std::move(levelContext));
     }
-    bool IsRewardedAdReady() override { return item_->IsRewardedAdReady(); }
-    bool IsRewardedAdReadyForShow() override { return item_->IsRewardedAdReadyForShow(); }
-    bool IsReady() override { return item_->IsReady(); }
+    bool IsRewardedAdReady() override { return Item()->IsRewardedAdReady(); }
+    bool IsRewardedAdReadyForShow() override { return Item()->IsRewardedAdReadyForShow(); }
+    bool IsReady() override { return Item()->IsReady(); }
 
     bool IsPermanentlyDisabled() const;
     // Ignored while ads are switched off for good.
@@ -46,12 +47,18 @@ public:
     bool IsInitialized() const;
     // Hides banner and MREC, switches ads off and remembers that on this install.
     void DisableAdsService();
+    // Back to the placeholder, and forgets that ads were switched off.
+    void EnableAdsService();
 
-    const std::shared_ptr<IReadyAdsService>& Current() const { return item_; }
+    const std::shared_ptr<IReadyAdsService>& Current() const { return _container.GetItem(); }
 
 private:
+    const std::shared_ptr<IReadyAdsService>& Item() const { return _container.GetItem(); }
+    void OnItemReplaced(const std::shared_ptr<IReadyAdsService>& oldItem,
+                        const std::shared_ptr<IReadyAdsService>& newItem) override;
+
     engine::Preferences& preferences_;
-    std::shared_ptr<IReadyAdsService> item_;
+    ReplaceableContainer<std::shared_ptr<IReadyAdsService>> _container;
 };
 
 }  // namespace kit

@@ -28,6 +28,8 @@ public:
     virtual std::optional<std::string> RemoteConfigJson() const = 0;
     virtual std::string AppVersion() const = 0;
     virtual std::string DeviceId() const = 0;
+    // The advertising id; empty when there is none.
+    virtual std::string AdvertisingId() const { return {}; }
 };
 
 // No platform library: initialized at once, no configuration, not a debug device.

@@ -8,8 +8,12 @@
 
 #include "engine/async/RoutineScheduler.h"
 #include "engine/io/Preferences.h"
+#include "engine/async/TaskScheduler.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Engine.h"
+#include "kit/ads/AdsServiceConfig.h"
+#include "kit/ads/AdsServiceInitializer.h"
+#include "kit/ads/ApplovinMaxCallbackListener.h"
 #include "kit/analytics/AnalyticsService.h"
 #include "kit/analytics/FirebaseEventBuilder.h"
 #include "kit/analytics/KitEvents.h"
@@ -69,6 +73,8 @@ struct Statics {
     std::shared_ptr<IPlatformLibraryView> platform = std::make_shared<NullPlatformLibrary>();
     std::shared_ptr<TimeUtils> time;
     std::shared_ptr<AdsService> ads;
+    std::shared_ptr<AdsStartupState> adsState = std::make_shared<AdsStartupState>();
+    std::shared_ptr<AdsServiceInitializer> adsInitializer;
     std::optional<AppRegistrySettings> settings;
 
     engine::Handle<Zelvanto> instance;
@@ -134,6 +140,7 @@ void Zelvanto::ResetStaticState() {
     SystemLoadTracking::Reset();
     FirebaseEventBuilder::ResetStaticState();
     MaxSdkConfiguration::CountryCode.clear();
+    ApplovinMaxCallbackListener::ResetFirstLoadedAds();
     KitConsoleLines::Clear();
 }
 
@@ -258,6 +265,54 @@ void Zelvanto::DisableAds() {
     Ads().DisableAdsService();
 }
 
+void Zelvanto::EnableAds() {
+    Zelvanto& kit = Instance();
+    Ads().EnableAdsService();
+    kit.baseServices_.UaService = nullptr;
+    kit.StartRoutine(kit.StartAdsInitializer());
+}
+
+const AdsStartupState& Zelvanto::AdsStartup() {
+    return *S().adsState;
+}
+
+engine::Routine Zelvanto::StartAdsInitializer() {
+    Statics& s = S();
+    ZelvantoDependencies& deps = *s.deps;
+    if (s.adsInitializer)
+        s.adsInitializer->Teardown();
+    s.adsInitializer.reset();
+    *s.adsState = AdsStartupState{};
+    if (!deps.ads.Complete()) {
+        s.adsState->consent = AdsStartupState::Consent::NotRun;
+        s.adsState->mediation = AdsStartupState::Mediation::NotRun;
+        Logger().LogWarning(AdsServiceConfig::LoggerOrigin, "Ad SDKs are missing; ads stay off in this run");
+        return {};
+    }
+    AdsEnvironment env;
+    env.sdks = deps.ads;
+    std::shared_ptr<TimeUtils> time = s.time;
+    env.processTime = [time] { return time->GetSecondsSinceProcessStarted(); };
+    engine::Engine* engine = &deps.engine;
+    env.realtime = [engine] { return engine->GetTime().RealtimeSinceStartup(); };
+    env.debugDevice = [] { return Zelvanto::IsDebugDevice(); };
+    std::shared_ptr<IPlatformLibraryView> platform = s.platform;
+    env.advertisingId = [platform] { return platform->AdvertisingId(); };
+    engine::Preferences* preferences = &deps.preferences;
+    env.userId = [preferences] { return preferences->GetString(SystemLoadTracking::UserIdKey); };
+    env.delay = [engine](double seconds, engine::CancellationToken token) {
+        return engine->Tasks().Delay(seconds, std::move(token));
+    };
+    env.lifecycle = s.lifecycle.get();
+    env.state = s.adsState;
+    AdsServiceInitializerFactory factory;
+    auto initializer = std::static_pointer_cast<AdsServiceInitializer>(factory.Create(
+        AdsServiceInitializerContext{baseServices_, s.ads, CurrentAppMarketConfig(), std::move(env)}));
+    s.adsInitializer = initializer;
+    std::shared_ptr<IAdsService> service;
+    return initializer->Initialize(service);
+}
+
 void Zelvanto::RegisterServiceLoader(std::shared_ptr<IServiceLoader> loader) {
     auto& loaders = S().serviceLoaders;
     for (const auto& l : loaders) {
@@ -308,6 +363,8 @@ void Zelvanto::OnDestroy() {
     if (duplicate_)
         return;
     S().lifecycle->Dispose();
+    if (S().adsInitializer)
+        S().adsInitializer->Teardown();
 }
 
 template <typename F>
@@ -447,7 +504,17 @@ engine::Routine Zelvanto::InitializeRoutine() {
     });
     co_await engine::WaitFrame{};
 
-    // 8. The ads initializer (consent, then the mediation SDK) runs here when it exists.
+    // 8. Ads: the consent flow, then the mediation SDK. Waits for the player where a consent form is
+    // shown, without a time limit.
+    {
+        engine::Routine ads;
+        RunStep("ads", [&] { ads = StartAdsInitializer(); });
+        if (!ads.Valid() && s.adsState->consent == AdsStartupState::Consent::Pending)
+            *s.adsState = AdsStartupState{AdsStartupState::Consent::NotRun, AdsStartupState::Mediation::NotRun};
+        if (ads.Valid())
+            co_await std::move(ads);
+    }
+
     // 9. The store review service is made here when it exists.
     co_await engine::WaitFrame{};
 

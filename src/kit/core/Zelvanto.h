@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "adapters/ads/AdSdks.h"
 #include "adapters/analytics/HostedAnalytics.h"
 #include "adapters/attribution/AttributionSdk.h"
 #include "adapters/backend/BackendSdk.h"
@@ -14,6 +15,7 @@
 #include "engine/async/Routine.h"
 #include "engine/scene/Component.h"
 #include "kit/ads/AdsService.h"
+#include "kit/ads/AdsStartupState.h"
 #include "kit/analytics/LazyAnalyticsService.h"
 #include "kit/analytics/PendravikEvents.h"
 #include "kit/analytics/UAService.h"
@@ -61,6 +63,8 @@ struct ZelvantoDependencies {
     std::shared_ptr<adapters::IHostedAnalytics> hostedAnalytics = nullptr;
     std::shared_ptr<adapters::IAttributionSdk> attribution = nullptr;
     std::shared_ptr<IPendravikEvents> pendravikEvents = nullptr;
+    // The ad SDKs; while one is missing ads stay off for the run.
+    adapters::AdSdks ads = {};
     // The build info text; the one generated into this build unless a test gives another.
     std::optional<std::string> buildInfoText = BuildInfoService::EmbeddedText();
 };
@@ -107,6 +111,11 @@ public:
     static bool IsDebugDevice();
     static bool IsAdsDisabled();
     static void DisableAds();
+    // After start-up: switches ads on again and reruns the ads start-up (consent flow included) over
+    // a new stack.
+    static void EnableAds();
+    // How far the ads start-up has come (the scene loader waits on it).
+    static const AdsStartupState& AdsStartup();
     static void RegisterServiceLoader(std::shared_ptr<IServiceLoader> loader);
 
     // Kit internals.
@@ -135,6 +144,8 @@ private:
     template <typename F>
     void RunStep(std::string_view name, F&& step);
     void PostInitCheck();
+    // A new ads start-up over the kit's services; the old stack is torn down first.
+    engine::Routine StartAdsInitializer();
     void StartAnalytics();
 
     bool duplicate_ = false;
