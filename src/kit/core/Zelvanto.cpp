@@ -171,6 +171,13 @@ IUAService& Zelvanto::UA() {
     return *kit.uaService_;
 }
 
+IAppStoreService& Zelvanto::AppStore() {
+    Zelvanto& kit = Instance();
+    if (!kit.appStoreService_)
+        throw std::logic_error("Zelvanto store review service is not available");
+    return *kit.appStoreService_;
+}
+
 ILoggerService& Zelvanto::Logger() {
     return *S().logger;
 }
@@ -448,7 +455,8 @@ engine::Routine Zelvanto::InitializeRoutine() {
     co_await engine::WaitFrame{};
 
     // 8. The ads initializer (consent, then the mediation SDK) runs here when it exists.
-    // 9. The store review service is made here when it exists.
+    // 9. Store review.
+    RunStep("store review", [&] { appStoreService_ = std::make_shared<AppStoreService>(deps.inAppReview); });
     co_await engine::WaitFrame{};
 
     // 10. Session tracker.

@@ -27,6 +27,11 @@
 #include "kit/core/ZelvantoBaseServices.h"
 #include "kit/core/ZelvantoInterfaces.h"
 #include "kit/core/ZelvantoVersion.h"
+#include "kit/review/AppStoreService.h"
+
+namespace adapters {
+class IInAppReview;
+}
 
 namespace engine {
 class Engine;
@@ -61,6 +66,8 @@ struct ZelvantoDependencies {
     std::shared_ptr<adapters::IHostedAnalytics> hostedAnalytics = nullptr;
     std::shared_ptr<adapters::IAttributionSdk> attribution = nullptr;
     std::shared_ptr<IPendravikEvents> pendravikEvents = nullptr;
+    // None: the store review request ends silently.
+    std::shared_ptr<adapters::IInAppReview> inAppReview = nullptr;
     // The build info text; the one generated into this build unless a test gives another.
     std::optional<std::string> buildInfoText = BuildInfoService::EmbeddedText();
 };
@@ -97,6 +104,7 @@ public:
     static IDataService& Data();
     static IBuildInfoService& BuildInfoService();
     static IUAService& UA();
+    static IAppStoreService& AppStore();
     static ILoggerService& Logger();
     static LazyAnalyticsService& Analytics();
     static AdsService& Ads();
@@ -142,6 +150,7 @@ private:
     std::shared_ptr<kit::BuildInfoService> buildInfoService_;
     std::shared_ptr<DataService> dataService_;
     std::shared_ptr<UAService> uaService_;
+    std::shared_ptr<AppStoreService> appStoreService_;
     ZelvantoBaseServices baseServices_;
 };
 
