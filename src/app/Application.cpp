@@ -18,8 +18,12 @@
 #include "adapters/backend/LocalBackendSdk.h"
 #include "adapters/backend/LocalCrashReporter.h"
 #include "adapters/backend/LocalFunctionCaller.h"
+#include "adapters/device/DeviceInfo.h"
 #include "adapters/device/Haptics.h"
 #include "adapters/javaside/LocalJavaSide.h"
+#include "adapters/javaside/LocalPendravikJava.h"
+#include "adapters/review/InAppReview.h"
+#include "app/AppVersion.h"
 #include "app/RunDump.h"
 #include "engine/crypto/RandomBytes.h"
 #include "engine/di/Container.h"
@@ -41,6 +45,7 @@
 #include "infrastructure/scenes/ISceneLoadGate.h"
 #include "infrastructure/scenes/SceneLoaderSettings.h"
 #include "kit/core/Zelvanto.h"
+#include "kit/platform/Pendravik.h"
 
 namespace app {
 
@@ -101,8 +106,25 @@ int RunApplication(const Options& options, std::ostream& out) {
     // After what its answers reach: it joins its worker threads when it goes.
     adapters::LocalBackendSdk backend(files);
     engine::HttpClient http(e);
+    adapters::LocalDeviceInfo device(adapters::ReadLocalDeviceFacts(std::string(generated::kAppVersion)),
+                                     preferences, randomBytes);
+    // The advertising id of this machine is a setting; none by default.
+    const std::string advertisingId = engine::ProcessEnvironment("ANVILWORKS_ADVERTISING_ID").value_or("");
+    adapters::LocalPendravikJava pendravikJava(files.Root(), advertisingId);
+    const std::shared_ptr<kit::Pendravik> pendravik =
+        kit::Pendravik::Create({.engine = e,
+                                .files = files,
+                                .resources = resources,
+                                .device = device,
+                                .java = pendravikJava,
+                                .javaSide = javaSide,
+                                .http = &http,
+                                .server = kit::PendravikServerSettings::Load(resources)});
     kit::ZelvantoDependencies kitDependencies{e,       preferences,   resources, randomBytes,
                                               javaSide, backend,      crashReporter, functions};
+    kitDependencies.platform = pendravik;
+    kitDependencies.pendravikEvents = pendravik;
+    kitDependencies.inAppReview = std::make_shared<adapters::LocalInAppReview>();
     kitDependencies.hostedAnalytics = std::make_shared<adapters::LocalHostedAnalytics>(files.Root());
     kitDependencies.attribution = std::make_shared<adapters::LocalAttributionSdk>(files.Root());
     const adapters::LocalAdsSettings adsSettings = adapters::LocalAdsSettings::Load(resources);

@@ -22,6 +22,8 @@ public:
     // None for a null string.
     virtual std::optional<std::string> CallStaticString(std::string_view className,
                                                         std::string_view method) = 0;
+    // "java.util.Locale": getDefault() then getLanguage(), the default locale's language code.
+    virtual std::string DefaultLocaleLanguage() { throw JavaCallError("java.util.Locale is not available"); }
 };
 
 }  // namespace adapters

@@ -82,6 +82,10 @@ std::optional<std::string> LocalJavaSide::CallStaticString(std::string_view clas
     throw JavaCallError("no static string method " + std::string(method) + " in " + std::string(className));
 }
 
+std::string LocalJavaSide::DefaultLocaleLanguage() {
+    return LanguageFromLocale([](const char* name) { return std::getenv(name); });
+}
+
 std::string LocalJavaSide::PerformanceClassOf(unsigned cores, uint64_t memoryBytes) {
     constexpr uint64_t kGiB = 1024ull * 1024 * 1024;
     if (cores >= 8 && memoryBytes >= 8 * kGiB)

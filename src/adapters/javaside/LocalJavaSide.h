@@ -27,6 +27,8 @@ public:
 
     int64_t CallStaticLong(std::string_view className, std::string_view method) override;
     std::optional<std::string> CallStaticString(std::string_view className, std::string_view method) override;
+    // From the locale environment, as the system helper's language.
+    std::string DefaultLocaleLanguage() override;
 
     // "High", "Medium" or "Low".
     static std::string PerformanceClassOf(unsigned cores, uint64_t memoryBytes);

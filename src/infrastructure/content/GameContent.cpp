@@ -9,6 +9,7 @@
 #include "infrastructure/starters/GameStarter.h"
 #include "infrastructure/starters/MetaBossStarter.h"
 #include "infrastructure/starters/MetaGameStarter.h"
+#include "kit/platform/PendravikLocalizationText.h"
 
 namespace game {
 
@@ -28,6 +29,11 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     });
     registry.components.Register<MetaGameStarter>("MetaGameStarter");
     registry.components.Register<MetaBossStarter>("MetaBossStarter");
+    registry.components.Register<kit::PendravikLocalizationText>(
+        "PendravikLocalizationText", [](kit::PendravikLocalizationText& t, engine::FieldReader& f) {
+            f.Read("key", t.key);
+            f.Read("textTransformation", t.textTransformation);
+        });
 
     RegisterInfrastructureComponents(registry);
     RegisterGameInstallers(registry.installers);

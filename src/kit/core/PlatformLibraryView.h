@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "kit/core/RemoteGameConfig.h"
 
@@ -30,6 +31,8 @@ public:
     virtual std::string DeviceId() const = 0;
     // The advertising id; empty when there is none.
     virtual std::string AdvertisingId() const { return {}; }
+    // The text of a localization key in the current language; empty for an unknown key.
+    virtual std::string GetLocalizedText(std::string_view /*key*/) const { return {}; }
 };
 
 // No platform library: initialized at once, no configuration, not a debug device.

@@ -178,6 +178,13 @@ IUAService& Zelvanto::UA() {
     return *kit.uaService_;
 }
 
+IAppStoreService& Zelvanto::AppStore() {
+    Zelvanto& kit = Instance();
+    if (!kit.appStoreService_)
+        throw std::logic_error("Zelvanto store review service is not available");
+    return *kit.appStoreService_;
+}
+
 ILoggerService& Zelvanto::Logger() {
     return *S().logger;
 }
@@ -515,7 +522,8 @@ engine::Routine Zelvanto::InitializeRoutine() {
             co_await std::move(ads);
     }
 
-    // 9. The store review service is made here when it exists.
+    // 9. Store review.
+    RunStep("store review", [&] { appStoreService_ = std::make_shared<AppStoreService>(deps.inAppReview); });
     co_await engine::WaitFrame{};
 
     // 10. Session tracker.

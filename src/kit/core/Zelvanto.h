@@ -29,6 +29,11 @@
 #include "kit/core/ZelvantoBaseServices.h"
 #include "kit/core/ZelvantoInterfaces.h"
 #include "kit/core/ZelvantoVersion.h"
+#include "kit/review/AppStoreService.h"
+
+namespace adapters {
+class IInAppReview;
+}
 
 namespace engine {
 class Engine;
@@ -65,6 +70,8 @@ struct ZelvantoDependencies {
     std::shared_ptr<IPendravikEvents> pendravikEvents = nullptr;
     // The ad SDKs; while one is missing ads stay off for the run.
     adapters::AdSdks ads = {};
+    // None: the store review request ends silently.
+    std::shared_ptr<adapters::IInAppReview> inAppReview = nullptr;
     // The build info text; the one generated into this build unless a test gives another.
     std::optional<std::string> buildInfoText = BuildInfoService::EmbeddedText();
 };
@@ -101,6 +108,7 @@ public:
     static IDataService& Data();
     static IBuildInfoService& BuildInfoService();
     static IUAService& UA();
+    static IAppStoreService& AppStore();
     static ILoggerService& Logger();
     static LazyAnalyticsService& Analytics();
     static AdsService& Ads();
@@ -153,6 +161,7 @@ private:
     std::shared_ptr<kit::BuildInfoService> buildInfoService_;
     std::shared_ptr<DataService> dataService_;
     std::shared_ptr<UAService> uaService_;
+    std::shared_ptr<AppStoreService> appStoreService_;
     ZelvantoBaseServices baseServices_;
 };
 
