@@ -43,25 +43,46 @@ bool FieldReader::ReadObject(std::string_view name, Handle<GameObject>& out) {
     return o != nullptr;
 }
 
-bool FieldReader::ReadSprite(std::string_view name, const Sprite*& out) {
-    const Json* j = Take(name);
-    if (!j) return false;
-    if (j->is_null()) {
+bool FieldReader::ResolveSprite(std::string_view field, const Json& j, const Sprite*& out) {
+    if (j.is_null()) {
         out = nullptr;
         return true;
     }
-    if (!j->is_object() || !j->contains("sprite") || !(*j)["sprite"].is_string()) {
-        Report(name, "expected a reference {\"sprite\": \"name\"}");
+    if (!j.is_object() || !j.contains("sprite") || !j["sprite"].is_string()) {
+        Report(field, "expected a reference {\"sprite\": \"name\"}");
         return false;
     }
-    const std::string& sprite = (*j)["sprite"].get_ref<const std::string&>();
+    const std::string& sprite = j["sprite"].get_ref<const std::string&>();
     const Sprite* s = refs_.FindSprite(sprite);
     if (!s) {
-        Report(name, "no sprite named '" + sprite + "'");
+        Report(field, "no sprite named '" + sprite + "'");
         return false;
     }
     out = s;
     return true;
+}
+
+bool FieldReader::ReadSprite(std::string_view name, const Sprite*& out) {
+    const Json* j = Take(name);
+    return j && ResolveSprite(name, *j, out);
+}
+
+bool FieldReader::ReadSprites(std::string_view name, std::vector<const Sprite*>& out) {
+    const Json* j = Take(name);
+    if (!j) return false;
+    if (!j->is_array()) {
+        Report(name, "expected a list of references");
+        return false;
+    }
+    std::vector<const Sprite*> items;
+    bool ok = true;
+    for (const Json& item : *j) {
+        const Sprite* s = nullptr;
+        ok &= ResolveSprite(name, item, s);
+        items.push_back(s);
+    }
+    out = std::move(items);
+    return ok;
 }
 
 bool FieldReader::ReadTemplate(std::string_view name, const Template*& out) {

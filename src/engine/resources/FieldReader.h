@@ -88,7 +88,34 @@ public:
         return ok;
     }
 
+    // A list of nested records (entries of a serialised list field), each read by `read` with a
+    // reader of its own: its references resolve in the same tree and its unread members are reported.
+    template <typename F>
+    bool ReadList(std::string_view name, F&& read) {
+        const Json* j = Take(name);
+        if (!j) return false;
+        if (!j->is_array()) {
+            Report(name, "expected a list of records");
+            return false;
+        }
+        bool ok = true;
+        for (size_t i = 0; i < j->size(); ++i) {
+            const std::string where = std::string(name) + "[" + std::to_string(i) + "]";
+            if (!(*j)[i].is_object()) {
+                Report(where, "expected a record");
+                ok = false;
+                continue;
+            }
+            FieldReader item((*j)[i], refs_, issues_, file_, path_ + "." + where);
+            read(item);
+            item.ReportUnread();
+        }
+        return ok;
+    }
+
     bool ReadSprite(std::string_view name, const Sprite*& out);
+    // A list of sprite references; null entries stay empty.
+    bool ReadSprites(std::string_view name, std::vector<const Sprite*>& out);
     bool ReadTemplate(std::string_view name, const Template*& out);
     bool ReadMixer(std::string_view name, std::shared_ptr<AudioMixer>& out);
 
@@ -100,6 +127,7 @@ private:
     const Json* Find(std::string_view name) const;
     const Json* Take(std::string_view name);
     GameObject* ResolveObject(std::string_view field, const Json& j);
+    bool ResolveSprite(std::string_view field, const Json& j, const Sprite*& out);
     template <typename T>
     T* ResolveComponent(std::string_view field, const Json& j);
 

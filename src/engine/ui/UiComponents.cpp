@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSubMesh.h"
 
 namespace engine {
 
@@ -101,6 +102,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         Field<Color>(f, "outlineColor", t, &Text::SetOutlineColor);
         Field<float>(f, "outlineWidth", t, &Text::SetOutlineWidth);
     });
+    registry.Register<TextSubMesh>("TextSubMesh", [](TextSubMesh& m, FieldReader& f) { ReadGraphic(m, f); });
     registry.Register<Button>("Button", [](Button& b, FieldReader& f) {
         Field<bool>(f, "interactable", b, &Button::SetInteractable);
     });

@@ -9,6 +9,7 @@
 #include "infrastructure/starters/GameStarter.h"
 #include "infrastructure/starters/MetaBossStarter.h"
 #include "infrastructure/starters/MetaGameStarter.h"
+#include "infrastructure/widgets/WidgetComponents.h"
 #include "kit/platform/PendravikLocalizationText.h"
 
 namespace game {
@@ -38,6 +39,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterInfrastructureComponents(registry);
     RegisterGameInstallers(registry.installers);
     RegisterAudioContent(registry);
+    RegisterWidgetComponents(registry);
 }
 
 }  // namespace game
