@@ -9,6 +9,7 @@
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/shared/GameExtensions.h"
 #include "infrastructure/states/GameStateMachine.h"
+#include "infrastructure/windows/WindowsService.h"
 
 namespace app {
 
@@ -16,6 +17,8 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     nlohmann::json dump;
     dump["scenes"] = nlohmann::json::array();
     dump["state"] = nullptr;
+    dump["windows"] = nlohmann::json::array();
+    bool windowsListed = false;
     for (const auto& scene : engine.Scenes()) {
         if (scene.get() == &engine.KeptScene() || !scene->IsLoaded())
             continue;
@@ -23,6 +26,12 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
         if (!context)
             continue;
         dump["scenes"].push_back(scene->Name());
+        // The registry of the first scene that has one: the level's is shared with its arena.
+        if (auto* windows = context->TryResolve<game::WindowsService>(); windows && !windowsListed) {
+            windowsListed = true;
+            for (const auto& [id, window] : windows->WindowsDictionary())
+                dump["windows"].push_back(std::string(engine::EnumName(id)));
+        }
         if (!dump["state"].is_null())
             continue;
         if (auto* machine = context->TryResolve<game::GameStateMachine>(); machine && machine->ActiveState())
@@ -37,8 +46,6 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     dump["ingots"] = general.Ingots;
     dump["location"] = std::string(engine::EnumToString(general.CurrentLocation));
     dump["level"] = std::string(engine::EnumToString(general.CurrentLevel));
-    // Filled once the window framework exists.
-    dump["windows"] = nlohmann::json::array();
     return dump.dump();
 }
 

@@ -60,8 +60,9 @@ class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T* object) : id_(object ? object->Id() : ObjectId{}) {}
-    Handle(T& object) : id_(object.Id()) {}
+    // Through Object, so a derived class may have an Id() of its own.
+    Handle(T* object) : id_(object ? static_cast<const Object*>(object)->Id() : ObjectId{}) {}
+    Handle(T& object) : id_(static_cast<const Object&>(object).Id()) {}
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Handle(const Handle<U>& other) : id_(other.Id()) {}
 

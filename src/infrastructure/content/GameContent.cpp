@@ -10,6 +10,7 @@
 #include "infrastructure/starters/MetaBossStarter.h"
 #include "infrastructure/starters/MetaGameStarter.h"
 #include "infrastructure/widgets/WidgetComponents.h"
+#include "infrastructure/windows/WindowsContent.h"
 #include "kit/platform/PendravikLocalizationText.h"
 
 namespace game {
@@ -40,6 +41,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterGameInstallers(registry.installers);
     RegisterAudioContent(registry);
     RegisterWidgetComponents(registry);
+    RegisterWindowsContent(registry);
 }
 
 }  // namespace game

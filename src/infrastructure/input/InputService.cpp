@@ -9,6 +9,7 @@
 #include "engine/ui/UiSystem.h"
 #include "infrastructure/input/IClickable.h"
 #include "infrastructure/scenes/DataScene.h"
+#include "infrastructure/windows/WindowsService.h"
 
 namespace game {
 
@@ -20,9 +21,11 @@ float Distance(engine::Vector2 a, engine::Vector2 b) {
 
 }  // namespace
 
-InputService::InputService(const DataScene& dataScene, engine::Engine& engine, const InputSettings* settings)
+InputService::InputService(const DataScene& dataScene, engine::Engine& engine, const InputSettings* settings,
+                           WindowsService* windows)
     : dataScene_(dataScene),
       engine_(engine),
+      windows_(windows),
       tapMaxMove_(settings ? settings->TapMaxMovePixels : InputSettings::kDefaultTapMaxMovePixels) {}
 
 void InputService::Initialize() {
@@ -131,6 +134,8 @@ bool InputService::EndsAsTap(const engine::Touch& touch) const {
 
 void InputService::Click(engine::Vector2 position) {
     engine::Camera* camera = camera_.Get();
+    if (windows_)
+        windows_->CloseAll();
     if (!camera)
         return;
     const auto hit = engine::PhysicsWorld::Of(engine_).RaycastFromScreen(*camera, position);

@@ -15,9 +15,11 @@ struct Touch;
 namespace game {
 
 struct DataScene;
+class WindowsService;
 
 // The first finger pans the camera along the world z axis, within the scene's bounds, and glides
-// on after release; a tap clicks the world object under it (IClickable) or raises EmptyClick.
+// on after release; a tap closes the open windows (but the HUD), then clicks the world object under
+// it (IClickable) or raises EmptyClick.
 // Ticked by the scene's container after the frame's input.
 class InputService : public engine::IInitializable, public engine::ITickable {
 public:
@@ -25,7 +27,8 @@ public:
     // The glide loses its speed over this much game time.
     static constexpr float kInertiaDamping = 1.5f;
 
-    InputService(const DataScene& dataScene, engine::Engine& engine, const InputSettings* settings);
+    InputService(const DataScene& dataScene, engine::Engine& engine, const InputSettings* settings,
+                 WindowsService* windows = nullptr);
 
     // While set the service does nothing at all (the arena is shown).
     bool IsStop = false;
@@ -54,6 +57,7 @@ private:
 
     const DataScene& dataScene_;
     engine::Engine& engine_;
+    WindowsService* windows_;
     float tapMaxMove_;
     engine::Handle<engine::Camera> camera_;
     engine::Event<> emptyClick_;

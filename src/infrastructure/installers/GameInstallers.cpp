@@ -10,6 +10,7 @@
 #include "infrastructure/input/CameraShakeService.h"
 #include "infrastructure/input/InputService.h"
 #include "infrastructure/installers/AudioManagerInstaller.h"
+#include "infrastructure/installers/WindowsInstallers.h"
 #include "infrastructure/factories/GameFactory.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/DataScene.h"
@@ -24,6 +25,9 @@
 #include "level/wallet/WalletService.h"
 #include "infrastructure/staticdata/StaticDataService.h"
 #include "infrastructure/ticks/TicksService.h"
+#include "infrastructure/windows/MetaUIManager.h"
+#include "infrastructure/windows/UIManager.h"
+#include "infrastructure/windows/WindowsService.h"
 
 namespace game {
 
@@ -50,11 +54,11 @@ void SceneInstaller(engine::Context& context, engine::FieldReader& f) {
 }
 
 void BindStates(engine::Context& context) {
-    context.Bind<LoadLevelState>().Construct<DataScene, RoutineRunner>();
+    context.Bind<LoadLevelState>().Construct<DataScene, RoutineRunner, engine::Optional<UIManager>>();
     context.Bind<GameLoopState>().Construct<engine::Engine>();
     context.Bind<GamePauseState>().Construct<engine::Engine>();
     context.Bind<GameWinState>().Construct<SaveLoadService, DataScene, SceneLoader>();
-    context.Bind<GameOpenState>().Construct<engine::Engine, DataScene>();
+    context.Bind<GameOpenState>().Construct<engine::Engine, DataScene, engine::Optional<UIManager>>();
 }
 
 void BindMachine(engine::Context& context) {
@@ -78,8 +82,11 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     BindStaticData(context).NonLazy();
     context.Bind<TicksService>();
     context.Bind<WalletService>();
+    BindWindowServices(context);
     context.Bind<CameraShakeService>().Construct<DataScene, RoutineRunner, engine::Engine>();
-    context.Bind<InputService>().Construct<DataScene, engine::Engine, engine::Optional<InputSettings>>();
+    context.Bind<InputService>()
+        .Construct<DataScene, engine::Engine, engine::Optional<InputSettings>,
+                   engine::Optional<WindowsService>>();
 }
 
 }  // namespace
@@ -98,8 +105,9 @@ void RegisterGameInstallers(engine::InstallerRegistry& registry) {
                       [](engine::Context& c, engine::FieldReader&) { BindMachine(c); });
     registry.Register("WalletServiceInstaller",
                       [](engine::Context& c, engine::FieldReader&) { c.Bind<WalletService>(); });
-    registry.Register("MetaStateMachineInstaller",
-                      [](engine::Context& c, engine::FieldReader&) { c.Bind<LoadMetaState>(); });
+    registry.Register("MetaStateMachineInstaller", [](engine::Context& c, engine::FieldReader&) {
+        c.Bind<LoadMetaState>().Construct<engine::Optional<MetaUIManager>>();
+    });
     registry.Register("AudioManagerInstaller", AudioManagerInstaller);
     registry.Register("GameFactoryInstaller",
                       [](engine::Context& c, engine::FieldReader&) { BindGameFactory(c); });
@@ -107,6 +115,7 @@ void RegisterGameInstallers(engine::InstallerRegistry& registry) {
                       [](engine::Context& c, engine::FieldReader&) { BindStaticData(c); });
     registry.Register("TickServiceInstaller",
                       [](engine::Context& c, engine::FieldReader&) { c.Bind<TicksService>(); });
+    RegisterWindowsInstallers(registry);
 }
 
 }  // namespace game

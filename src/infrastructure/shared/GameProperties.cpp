@@ -1,5 +1,7 @@
 #include "infrastructure/shared/GameProperties.h"
 
+#include "engine/camera/Screen.h"
+
 namespace game {
 
 const GameProperties::Table<RarityType, ItemRareData>& GameProperties::Items() {
@@ -228,6 +230,26 @@ const GameProperties::Table<WorldState, std::string>& GameProperties::WorldState
         {WorldState::Core, "main"},
         {WorldState::Meta, "arena"},
         {WorldState::Event, "event"},
+    };
+    return table;
+}
+
+GameProperties::Table<TransitionSide, engine::Vector3> GameProperties::TransitionMap(
+    const engine::Screen& screen) {
+    const auto width = static_cast<float>(screen.Width());
+    const auto height = static_cast<float>(screen.Height());
+    return {
+        {TransitionSide::UpToCenter, {0, height, 0}},
+        {TransitionSide::LeftToCenter, {-width, 0, 0}},
+        {TransitionSide::RightToCenter, {width, 0, 0}},
+        {TransitionSide::DownToCenter, {0, -height, 0}},
+    };
+}
+
+const GameProperties::Table<TutorialType, std::vector<HUDElementId>>& GameProperties::HUDMap() {
+    static const Table<TutorialType, std::vector<HUDElementId>> table{
+        {TutorialType::EnableEventButton, {HUDElementId::EventButton}},
+        {TutorialType::ShowActiveSkillTimer, {HUDElementId::ActiveSkillTimer}},
     };
     return table;
 }

@@ -2,12 +2,15 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/data/Dictionary.h"
+#include "engine/math/Vector.h"
 #include "infrastructure/enums/AbilityType.h"
 #include "infrastructure/enums/ChestType.h"
 #include "infrastructure/enums/CurrencyType.h"
 #include "infrastructure/enums/EquipPropertyType.h"
+#include "infrastructure/enums/HUDElementId.h"
 #include "infrastructure/enums/ItemContainer.h"
 #include "infrastructure/enums/MetaSkillType.h"
 #include "infrastructure/enums/MoneyBoostType.h"
@@ -16,8 +19,14 @@
 #include "infrastructure/enums/SpriteId.h"
 #include "infrastructure/enums/StatType.h"
 #include "infrastructure/enums/SubTaskId.h"
+#include "infrastructure/enums/TransitionSide.h"
+#include "infrastructure/enums/TutorialType.h"
 #include "infrastructure/enums/WorldState.h"
 #include "infrastructure/shared/ItemRareData.h"
+
+namespace engine {
+class Screen;
+}
 
 namespace game {
 
@@ -59,6 +68,11 @@ public:
     static const Table<ItemContainer, std::string>& BodyElementsNames();
     static const Table<SubTaskId, std::string>& LeaderboardTasksDescriptions();
     static const Table<WorldState, std::string>& WorldStateNames();
+
+    // Where a sliding HUD element starts, in screen pixels, from the screen's size now.
+    static Table<TransitionSide, engine::Vector3> TransitionMap(const engine::Screen& screen);
+    // The HUD elements a guide step unlocks.
+    static const Table<TutorialType, std::vector<HUDElementId>>& HUDMap();
 };
 
 }  // namespace game

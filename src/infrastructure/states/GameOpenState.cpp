@@ -4,11 +4,14 @@
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "infrastructure/scenes/DataScene.h"
+#include "infrastructure/windows/UIManager.h"
 
 namespace game {
 
 void GameOpenState::Enter() {
     engine_.GetTime().SetTimeScale(0);
+    if (uiManager_)
+        uiManager_->TryCreateWindow(WindowId::OpenPopup, UIContainerId::None);
     if (engine::Camera* camera = dataScene_.MainCamera.Get()) {
         startSize_ = camera->OrthographicSize();
         camera->SetOrthographicSize(startSize_ + kZoomOut);

@@ -10,6 +10,7 @@ class Engine;
 namespace game {
 
 struct DataScene;
+class UIManager;
 
 // A level not opened yet: the game stands still and the camera looks at the whole shop.
 class GameOpenState : public IState {
@@ -18,7 +19,8 @@ public:
     static constexpr float kZoomOut = 2;
     static constexpr float kZoomBackSeconds = 1;
 
-    GameOpenState(engine::Engine& engine, DataScene& dataScene) : engine_(engine), dataScene_(dataScene) {}
+    GameOpenState(engine::Engine& engine, DataScene& dataScene, UIManager* uiManager = nullptr)
+        : engine_(engine), dataScene_(dataScene), uiManager_(uiManager) {}
 
     void Enter() override;
     void Exit() override;
@@ -27,6 +29,7 @@ public:
 private:
     engine::Engine& engine_;
     DataScene& dataScene_;
+    UIManager* uiManager_;
     float startSize_ = 0;
     bool zoomed_ = false;
     engine::Tween cameraTween_;

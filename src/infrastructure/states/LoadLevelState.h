@@ -6,14 +6,16 @@ namespace game {
 
 struct DataScene;
 class RoutineRunner;
+class UIManager;
 
 // Builds the level when its scene starts.
 class LoadLevelState : public IState {
 public:
     static constexpr std::string_view kName = "LoadLevelState";
 
-    LoadLevelState(DataScene& dataScene, RoutineRunner& routines)
-        : dataScene_(dataScene), routines_(routines) {}
+    // Without a window manager (a scene that binds none) the level gets no UI.
+    LoadLevelState(DataScene& dataScene, RoutineRunner& routines, UIManager* uiManager = nullptr)
+        : dataScene_(dataScene), routines_(routines), uiManager_(uiManager) {}
 
     void Enter() override;
     void Exit() override {}
@@ -22,6 +24,7 @@ public:
 private:
     [[maybe_unused]] DataScene& dataScene_;
     [[maybe_unused]] RoutineRunner& routines_;
+    UIManager* uiManager_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "infrastructure/states/LoadMetaState.h"
 
 #include "infrastructure/states/GameStateMachine.h"
+#include "infrastructure/windows/MetaUIManager.h"
 
 namespace game {
 
@@ -10,8 +11,10 @@ LoadMetaState::~LoadMetaState() {
 }
 
 void LoadMetaState::Enter() {
-    // The arena HUD, daily rewards, bosses, arena skills, equipment, the arena pack and the arena
-    // world are set up here as their services arrive.
+    if (metaUIManager_)
+        metaUIManager_->CreateHUDElements();
+    // Daily rewards, bosses, arena skills, equipment, the arena pack and the arena world are set up
+    // here as their services arrive.
 }
 
 }  // namespace game

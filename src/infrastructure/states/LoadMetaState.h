@@ -5,6 +5,7 @@
 namespace game {
 
 class GameStateMachine;
+class MetaUIManager;
 
 // The arena's set-up, registered with the level's machine by the arena scene's starter. It lives
 // in the arena's context, a child of the level's, so it goes first and takes itself off the machine.
@@ -12,7 +13,7 @@ class LoadMetaState : public IState {
 public:
     static constexpr std::string_view kName = "LoadMetaState";
 
-    LoadMetaState() = default;
+    explicit LoadMetaState(MetaUIManager* metaUIManager = nullptr) : metaUIManager_(metaUIManager) {}
     LoadMetaState(const LoadMetaState&) = delete;
     LoadMetaState& operator=(const LoadMetaState&) = delete;
     ~LoadMetaState() override;
@@ -25,6 +26,7 @@ public:
 
 private:
     GameStateMachine* machine_ = nullptr;
+    MetaUIManager* metaUIManager_;
 };
 
 }  // namespace game

@@ -6,14 +6,21 @@
 
 namespace game {
 
+class UIManager;
+
 // On a unit template: where the filling timer widget above the unit goes.
 class TimerInfo : public engine::Component {
 public:
     engine::Handle<engine::Transform> Target;
 
-    // Shows the timer widget for that many seconds above the target. The widget is a window and
-    // is opened here once the window manager exists.
+    void Inject(const engine::Resolver& resolver) override;
+
+    // Opens the TimerWidget window in the layer its record names and, when it is a timer widget,
+    // fills it over that many seconds above the target.
     void CreateTimer(float seconds);
+
+private:
+    UIManager* uiManager_ = nullptr;
 };
 
 }  // namespace game
