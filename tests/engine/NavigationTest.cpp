@@ -72,6 +72,25 @@ TEST_F(Navigation, StopsAtTheStoppingDistance) {
     EXPECT_NEAR(a.RemainingDistance(), 1.5f, 1e-3);
 }
 
+// Walkers wait for "remaining <= stopping distance"; rounding must never leave it a hair above.
+TEST_F(Navigation, AtRestTheRemainingDistanceIsWithinTheStoppingDistance) {
+    struct Case {
+        float speed, stopping;
+        Vector3 destination;
+    };
+    const Case cases[] = {
+        {4.1f, 0.5f, {7.1f, 0, 2.627f}}, {4.1f, 0.7f, {12.34f, 0, 4.5658f}}, {4.1f, 1.1f, {9.9f, 0, 3.663f}},
+        {5.5f, 0.3f, {3.3f, 0, 1.221f}}, {5.5f, 1.5f, {12.34f, 0, 4.5658f}}, {2, 0.5f, {8, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        NavAgent& a = Agent({0.1f, 0, -0.7f}, c.speed, c.stopping);
+        a.SetDestination(c.destination);
+        Run(5);
+        EXPECT_LE(a.RemainingDistance(), c.stopping) << c.speed << " " << c.stopping;
+        EXPECT_NEAR(a.RemainingDistance(), c.stopping, 1e-3) << c.speed << " " << c.stopping;
+    }
+}
+
 TEST_F(Navigation, StoppedKeepsThePathAndTimeScaleZeroHolds) {
     NavAgent& a = Agent({0, 0, 0});
     a.SetDestination({10, 0, 0});

@@ -13,6 +13,7 @@
 #include "infrastructure/scenes/DataScene.h"
 #include "infrastructure/staticdata/AssetProvider.h"
 #include "infrastructure/staticdata/StaticDataService.h"
+#include "level/units/UnitBase.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -27,7 +28,7 @@ struct Counter {
 };
 
 // The root of the test's unit templates: notes where it woke and whether it was injected first.
-class UnitBody : public engine::Component {
+class UnitBody : public game::UnitBase {
 public:
     void Inject(const engine::Resolver& r) override { counter = r.TryResolve<Counter>(); }
     Vector3 awakePosition;
@@ -45,7 +46,8 @@ private:
     Counter* counter = nullptr;
 };
 
-class Elsewhere : public engine::Component {};
+// A unit body that the test templates do not carry.
+class Elsewhere : public game::UnitBase {};
 
 void ExpectNear(Vector3 a, Vector3 b, const std::string& what) {
     EXPECT_NEAR(a.x, b.x, 1e-4) << what;

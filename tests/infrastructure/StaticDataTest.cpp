@@ -13,6 +13,7 @@
 #include "infrastructure/staticdata/EffectsManager.h"
 #include "infrastructure/staticdata/SpriteManager.h"
 #include "infrastructure/staticdata/StaticDataService.h"
+#include "level/units/UnitBase.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -39,6 +40,7 @@ struct OtherShopRecord : game::IStaticData<WorkshopType> {
 
 // A record whose template must carry a Marker at its root.
 class Marker : public engine::Component {};
+class UnitBody : public game::UnitBase {};
 struct MarkedRecord : game::IStaticDataWithTemplate<WorkshopType, Marker> {
     template <class V>
     void Visit(V& v) {
@@ -55,6 +57,7 @@ engine::ContentRegistry MakeRegistry() {
     r.records.Register<OtherShopRecord>("OtherShopRecord");
     r.records.Register<MarkedRecord>("MarkedRecord");
     r.components.Register<Marker>("Marker");
+    r.components.Register<UnitBody>("UnitBody");
     return r;
 }
 
@@ -215,6 +218,12 @@ TEST(StaticDataCheck, ReportsEachContentError) {
            R"({"$type": "DataUnit", "Type": "Player", "Template": "Templates/Gone"})"}},
          "StaticData/Units/A.json",
          "Template"},
+        {"a unit template without a unit body at its root",
+         {{"StaticData/Units/_manifest.json", R"(["A"])"},
+          {"StaticData/Units/A.json",
+           R"({"$type": "DataUnit", "Type": "Player", "Template": "Templates/Marked"})"}},
+         "StaticData/Units/A.json",
+         "Template"},
         {"a template without the record's component",
          {{"StaticData/Workshops/_manifest.json", R"(["A"])"},
           {"StaticData/Workshops/A.json",
@@ -258,6 +267,8 @@ TEST(StaticDataCheck, ReportsEachContentError) {
     for (const Case& c : cases) {
         testsupport::TempFolder dir;
         dir.Write("Templates/Unit.template.json", R"({"name": "Unit"})");
+        dir.Write("Templates/Marked.template.json",
+                  R"({"name": "Marked", "components": [{"type": "Marker"}]})");
         dir.Write("Sprites/_manifest.json", R"(["ui"])");
         dir.Write("Sprites/ui.sprites.json",
                   R"({"texture": "Sprites/ui.png", "sprites": [{"name": "coin"}]})");
@@ -275,14 +286,16 @@ TEST(StaticDataCheck, ReportsEachContentError) {
 TEST(StaticDataCheck, AGoodTreeHasNoProblems) {
     testsupport::TempFolder dir;
     dir.Write("Templates/Unit.template.json", R"({"name": "Unit", "components": [{"type": "Marker"}]})");
+    dir.Write("Templates/UnitBody.template.json",
+              R"({"name": "UnitBody", "components": [{"type": "UnitBody"}]})");
     dir.Write("Sprites/_manifest.json", R"(["ui"])");
     dir.Write("Sprites/ui.sprites.json", R"({"texture": "Sprites/ui.png", "sprites": [{"name": "coin"}]})");
     dir.Write("StaticData/DataSprites.json", R"({"Sprites": [{"SpriteId": "Gold", "Sprite": "coin"}]})");
     dir.Write("StaticData/Units/_manifest.json", R"(["A", "B"])");
     dir.Write("StaticData/Units/A.json",
-              R"({"$type": "DataUnit", "Type": "Cashier", "Template": "Templates/Unit"})");
+              R"({"$type": "DataUnit", "Type": "Cashier", "Template": "Templates/UnitBody"})");
     dir.Write("StaticData/Units/B.json",
-              R"({"$type": "DataUnit", "Type": "Player", "Template": "Templates/Unit"})");
+              R"({"$type": "DataUnit", "Type": "Player", "Template": "Templates/UnitBody"})");
     dir.Write("StaticData/Workshops/_manifest.json", R"(["Axe"])");
     dir.Write("StaticData/Workshops/Axe.json",
               R"({"$type": "MarkedRecord", "Type": "Axe", "Template": "Templates/Unit"})");

@@ -25,6 +25,80 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    if (forward.SqrMagnitude() < 1e-12f)
+        return Identity();
+    const Vector3 f = forward.Normalized();
+    Vector3 r = Vector3::Cross(up, f);
+    if (r.SqrMagnitude() < 1e-12f) {
+        // Looking straight along up: any right axis will do; keep the world's.
+        r = Vector3::Cross(Vector3::Forward(), f);
+        if (r.SqrMagnitude() < 1e-12f)
+            r = Vector3::Right();
+    }
+    r = r.Normalized();
+    const Vector3 u = Vector3::Cross(f, r);
+    // The rotation whose matrix has the columns r, u, f.
+    const float m00 = r.x, m01 = u.x, m02 = f.x;
+    const float m10 = r.y, m11 = u.y, m12 = f.y;
+    const float m20 = r.z, m21 = u.z, m22 = f.z;
+    const float trace = m00 + m11 + m22;
+    Quaternion q;
+    if (trace > 0) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+    } else if (m00 > m11 && m00 > m22) {
+        const float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+        q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+    } else if (m11 > m22) {
+        const float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+        q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+    } else {
+        const float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+        q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+    }
+    return q;
+}
+
+float Quaternion::Angle(Quaternion a, Quaternion b) {
+    // From the rotation that takes a to b; atan2 keeps small angles exact, where acos of a dot
+    // product near 1 would not.
+    const Quaternion d = a.Inverse() * b;
+    const float v = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return 2.0f * std::atan2(v, std::fabs(d.w)) * kRadToDeg;
+}
+
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (dot < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        dot = -dot;
+    }
+    float wa, wb;
+    if (dot > 0.9995f) {
+        wa = 1 - t;
+        wb = t;
+    } else {
+        const float theta = std::acos(dot);
+        const float sinTheta = std::sin(theta);
+        wa = std::sin((1 - t) * theta) / sinTheta;
+        wb = std::sin(t * theta) / sinTheta;
+    }
+    Quaternion q{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
+    const float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return n > 0 ? Quaternion{q.x / n, q.y / n, q.z / n, q.w / n} : b;
+}
+
+Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) {
+    const float angle = Angle(from, to);
+    if (angle == 0 || maxDegreesDelta >= angle)
+        return to;
+    if (maxDegreesDelta <= 0)
+        return from;
+    return Slerp(from, to, maxDegreesDelta / angle);
+}
+
 Quaternion Quaternion::Euler(Vector3 d) {
     // Rotation about z, then x, then y: q = qy * qx * qz.
     return AngleAxis(d.y, Vector3::Up()) * AngleAxis(d.x, Vector3::Right()) *

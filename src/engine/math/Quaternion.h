@@ -12,6 +12,14 @@ struct Quaternion {
     static Quaternion Euler(Vector3 degrees);
     static Quaternion Euler(float x, float y, float z) { return Euler({x, y, z}); }
     static Quaternion AngleAxis(float degrees, Vector3 axis);
+    // Looks along forward with up as near to `up` as it can; a zero forward gives the identity.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
+    // The angle in degrees between two rotations, 0 to 180.
+    static float Angle(Quaternion a, Quaternion b);
+    // Along the shorter arc; t is clamped to 0..1.
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // Turns from towards to by at most maxDegreesDelta; reaching it gives exactly to.
+    static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
 
     Vector3 EulerAngles() const;
     Quaternion Inverse() const { return {-x, -y, -z, w}; }

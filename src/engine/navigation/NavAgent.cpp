@@ -85,7 +85,11 @@ void NavAgent::Walk(float dt) {
     Transform& t = GetTransform();
     const Vector3 start = t.Position();
     Vector3 p = start;
-    float budget = std::min(speed_ * dt, RemainingDistance() - stoppingDistance_);
+    // It stops a hair inside the stopping distance: stopping exactly on it, rounding leaves the
+    // remaining distance just above it half the time, and a walker waiting for
+    // "remaining <= stopping distance" would wait forever.
+    constexpr float kArrivalSlack = 1e-4f;
+    float budget = std::min(speed_ * dt, RemainingDistance() - stoppingDistance_ + kArrivalSlack);
     while (budget > 0) {
         const Vector3 c{corners_[next_].x, p.y, corners_[next_].z};
         const float d = Flat(p, c);

@@ -12,7 +12,8 @@ namespace engine {
 class WalkGraph;
 
 // Walks its object along a path on the ground plane (x/z; the height stays as it is), at `speed`
-// units per second of scaled time, until it is within the stopping distance of the destination.
+// units per second of scaled time, until it is within the stopping distance of the destination
+// (so that at rest its remaining distance is at most the stopping distance).
 // It moves the position only, never the rotation, and always from where the object stands now,
 // so a push by a rigidbody or a teleport is simply continued from. Agents walk in
 // FramePhase::Navigation, right after the updates and tickables of the frame.

@@ -12,6 +12,7 @@
 #include "infrastructure/widgets/WidgetComponents.h"
 #include "infrastructure/windows/WindowsContent.h"
 #include "kit/platform/PendravikLocalizationText.h"
+#include "level/units/UnitComponents.h"
 
 namespace game {
 
@@ -42,6 +43,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterAudioContent(registry);
     RegisterWidgetComponents(registry);
     RegisterWindowsContent(registry);
+    RegisterUnitComponents(registry);
 }
 
 }  // namespace game

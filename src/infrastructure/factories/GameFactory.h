@@ -1,10 +1,13 @@
 #pragma once
 
+#include <concepts>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "infrastructure/enums/UnitType.h"
 #include "infrastructure/factories/InjectingFactory.h"
+#include "level/units/UnitBase.h"
 
 namespace engine {
 class Context;
@@ -19,8 +22,8 @@ struct DataScene;
 class StaticDataService;
 
 // The level's factory: its units and objects, made through the container so they are injected.
-// Units come back as T (any component of the unit's root); each creation gives none when the
-// template or the component is missing.
+// Units come back as T, a unit body at the unit's root; each creation gives none when the template
+// or the component is missing.
 class GameFactory {
 public:
     GameFactory(StaticDataService& staticData, DataScene& dataScene, engine::Context& context,
@@ -28,21 +31,21 @@ public:
 
     // The player's own staff member beside the cashier spawn point: the offset's x along world x,
     // its y along world z.
-    template <typename T = engine::Component>
+    template <std::derived_from<UnitBase> T = UnitBase>
     T* CreatePlayer(engine::Vector2 offset, engine::Quaternion rotation) {
         return factory_.CreateUnit<T>(UnitType::Player, PlayerPosition(offset), rotation, nullptr);
     }
     // At the next order point from the last backwards, with its rotation.
-    template <typename T = engine::Component>
+    template <std::derived_from<UnitBase> T = UnitBase>
     T* CreateCashier() {
         const Pose pose = NextCashierPose();
         return factory_.CreateUnit<T>(UnitType::Cashier, pose.position, pose.rotation, nullptr);
     }
-    template <typename T = engine::Component>
+    template <std::derived_from<UnitBase> T = UnitBase>
     T* CreateCashier(engine::Vector3 position) {
         return factory_.CreateUnit<T>(UnitType::Cashier, position, engine::Quaternion::Identity(), nullptr);
     }
-    template <typename T = engine::Component>
+    template <std::derived_from<UnitBase> T = UnitBase>
     T* CreateInvestor(engine::Vector3 position) {
         return factory_.CreateUnit<T>(UnitType::Investor, position, engine::Quaternion::Identity(), nullptr);
     }

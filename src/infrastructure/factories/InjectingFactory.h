@@ -1,9 +1,12 @@
 #pragma once
 
+#include <concepts>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/GameObject.h"
 #include "infrastructure/enums/UnitType.h"
+#include "level/units/UnitBase.h"
 
 namespace engine {
 class Context;
@@ -37,7 +40,7 @@ public:
         return ComponentOf<T>(Make(t, position, rotation, parent));
     }
     // The unit template of the kind's DataUnit record, at the pose under the parent.
-    template <typename T>
+    template <std::derived_from<UnitBase> T>
     T* CreateUnit(UnitType type, engine::Vector3 position, engine::Quaternion rotation,
                   engine::Transform* parent) {
         return ComponentOf<T>(MakeUnit(type, position, rotation, parent));
