@@ -9,6 +9,7 @@
 #include "infrastructure/starters/GameStarter.h"
 #include "infrastructure/starters/MetaBossStarter.h"
 #include "infrastructure/starters/MetaGameStarter.h"
+#include "level/workshops/WorkshopContent.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterInfrastructureComponents(registry);
     RegisterGameInstallers(registry.installers);
     RegisterAudioContent(registry);
+    RegisterWorkshopContent(registry);
 }
 
 }  // namespace game
