@@ -21,6 +21,8 @@
 #include "infrastructure/states/GameWinState.h"
 #include "infrastructure/states/LoadLevelState.h"
 #include "infrastructure/states/LoadMetaState.h"
+#include "level/orders/GameData.h"
+#include "level/orders/OrderService.h"
 #include "level/wallet/WalletService.h"
 #include "infrastructure/staticdata/StaticDataService.h"
 #include "infrastructure/ticks/TicksService.h"
@@ -78,6 +80,8 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     BindStaticData(context).NonLazy();
     context.Bind<TicksService>();
     context.Bind<WalletService>();
+    context.Bind<GameData>();
+    context.Bind<OrderService>().Construct<GameData>();
     context.Bind<CameraShakeService>().Construct<DataScene, RoutineRunner, engine::Engine>();
     context.Bind<InputService>().Construct<DataScene, engine::Engine, engine::Optional<InputSettings>>();
 }
