@@ -21,9 +21,9 @@ TEST(OrderService, AddOrderMakesAProductOrderableOnce) {
     orders.AddOrder(ingot);
 
     ASSERT_EQ(board.OrderList.Count(), 2u);
-    EXPECT_EQ(*board.OrderList.Find(WorkshopType::Sword), &sword)
+    EXPECT_EQ(board.OrderList.Find(WorkshopType::Sword)->Icon, "sword")
         << "the product, not the first step, is the key";
-    EXPECT_EQ(*board.OrderList.Find(WorkshopType::Ingot), &ingot);
+    EXPECT_EQ(board.OrderList.Find(WorkshopType::Ingot)->Icon, "ingot");
 }
 
 TEST(OrderService, AnOrderWithoutStepsIsRefusedAndLogged) {

@@ -27,8 +27,7 @@ public:
     // Free production slots, in the order they became free.
     std::vector<engine::Handle<CreationPoint>> CreationPoints;
     // The products customers may order: one per built workshop and first-order purchase spot.
-    // The records belong to the static data of the scene.
-    engine::Dictionary<WorkshopType, const DataOrder*> OrderList;
+    engine::Dictionary<WorkshopType, DataOrder> OrderList;
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@ void OrderService::AddOrder(const DataOrder& order) {
         engine::Console::LogError("OrderService: an order without production steps cannot be ordered");
         return;
     }
-    _gameData.OrderList.TryAdd(order.Type(), &order);
+    _gameData.OrderList.TryAdd(order.Type(), order);
 }
 
 }  // namespace game

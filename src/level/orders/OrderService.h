@@ -11,8 +11,7 @@ class OrderService {
 public:
     explicit OrderService(GameData& gameData) : _gameData(gameData) {}
 
-    // Makes the record's product orderable, unless it is already; the record must outlive the
-    // level's order board (static data does).
+    // Makes the record's product orderable, unless it is already.
     void AddOrder(const DataOrder& order);
 
 private:
