@@ -13,6 +13,7 @@
 #include "infrastructure/windows/WindowsContent.h"
 #include "kit/platform/PendravikLocalizationText.h"
 #include "level/units/UnitComponents.h"
+#include "level/workshops/WorkshopContent.h"
 
 namespace game {
 
@@ -44,6 +45,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterWidgetComponents(registry);
     RegisterWindowsContent(registry);
     RegisterUnitComponents(registry);
+    RegisterWorkshopContent(registry);
 }
 
 }  // namespace game

@@ -7,11 +7,11 @@
 #include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "infrastructure/bootstrap/RoutineRunner.h"
+#include "infrastructure/factories/GameFactory.h"
 #include "infrastructure/input/CameraShakeService.h"
 #include "infrastructure/input/InputService.h"
 #include "infrastructure/installers/AudioManagerInstaller.h"
 #include "infrastructure/installers/WindowsInstallers.h"
-#include "infrastructure/factories/GameFactory.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/DataScene.h"
 #include "infrastructure/scenes/SceneLoader.h"
@@ -22,12 +22,14 @@
 #include "infrastructure/states/GameWinState.h"
 #include "infrastructure/states/LoadLevelState.h"
 #include "infrastructure/states/LoadMetaState.h"
-#include "level/wallet/WalletService.h"
 #include "infrastructure/staticdata/StaticDataService.h"
 #include "infrastructure/ticks/TicksService.h"
 #include "infrastructure/windows/MetaUIManager.h"
 #include "infrastructure/windows/UIManager.h"
 #include "infrastructure/windows/WindowsService.h"
+#include "level/orders/GameData.h"
+#include "level/orders/OrderService.h"
+#include "level/wallet/WalletService.h"
 
 namespace game {
 
@@ -83,6 +85,8 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     context.Bind<TicksService>();
     context.Bind<WalletService>();
     BindWindowServices(context);
+    context.Bind<GameData>();
+    context.Bind<OrderService>().Construct<GameData>();
     context.Bind<CameraShakeService>().Construct<DataScene, RoutineRunner, engine::Engine>();
     context.Bind<InputService>()
         .Construct<DataScene, engine::Engine, engine::Optional<InputSettings>,
