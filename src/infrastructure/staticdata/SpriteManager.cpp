@@ -3,65 +3,45 @@
 #include <fmt/format.h>
 
 #include "engine/core/Console.h"
-#include "engine/data/Dictionary.h"
 #include "engine/resources/ResourceStore.h"
 #include "infrastructure/staticdata/AssetPath.h"
 #include "infrastructure/staticdata/DataSprites.h"
+#include "infrastructure/staticdata/LazyIdRegistry.h"
 
 namespace game {
 
 namespace {
 
-struct Registry {
-    engine::ResourceStore* resources = nullptr;
-    bool loaded = false;
-    engine::Dictionary<SpriteId, const engine::Sprite*> sprites;
-};
+using Registry = LazyIdRegistry<SpriteId, engine::Sprite>;
 
-Registry& State() {
-    static Registry registry;
-    return registry;
-}
-
-void Load(Registry& r) {
-    r.loaded = true;
-    if (!r.resources)
-        return;
+void Load(engine::ResourceStore& resources, Registry& r) {
     DataSprites data;
-    if (!r.resources->LoadRecord(AssetPath::DataSprites, data))
+    if (!resources.LoadRecord(AssetPath::DataSprites, data))
         return;
     for (const DataSprite& entry : data.Sprites) {
-        if (r.sprites.Contains(entry.SpriteId)) {
-            engine::Console::LogError(
-                fmt::format("SpriteManager: the sprite id {} is listed twice; the first is kept",
-                            engine::EnumToString(entry.SpriteId)));
-            continue;
-        }
-        const engine::Sprite* sprite = r.resources->FindSprite(entry.Sprite);
-        if (!sprite) {
+        const engine::Sprite* sprite = resources.FindSprite(entry.Sprite);
+        if (!sprite && !r.Contains(entry.SpriteId)) {
             engine::Console::LogError(fmt::format("SpriteManager: no sprite named '{}' for {}", entry.Sprite,
                                                   engine::EnumToString(entry.SpriteId)));
             continue;
         }
-        r.sprites.TryAdd(entry.SpriteId, sprite);
+        r.Add(entry.SpriteId, sprite, "sprite");
     }
+}
+
+Registry& State() {
+    static Registry registry("SpriteManager", Load);
+    return registry;
 }
 
 }  // namespace
 
 void SpriteManager::SetSource(engine::ResourceStore* resources) {
-    Registry& r = State();
-    r.resources = resources;
-    r.loaded = false;
-    r.sprites.Clear();
+    State().SetSource(resources);
 }
 
 const engine::Sprite* SpriteManager::GetSprite(SpriteId id) {
-    Registry& r = State();
-    if (!r.loaded)
-        Load(r);
-    const engine::Sprite* const* found = r.sprites.Find(id);
-    return found ? *found : nullptr;
+    return State().Get(id);
 }
 
 }  // namespace game
