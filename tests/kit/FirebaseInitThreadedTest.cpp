@@ -31,7 +31,8 @@ TEST(FirebaseInitThreaded, TheWorkerThreadContinuationReachesTheMainThreadThroug
     kit.Step(2);  // the tracker listens from the second step on
     engine::Console::LogError("an early game error");
     const size_t consoleOnly = Zelvanto::SharedLogger()->OutputCount();
-    for (int i = 0; i < 2000 && kit.reports.empty(); ++i) {
+    // The report may come before the kit has gone through its last steps.
+    for (int i = 0; i < 2000 && (kit.reports.empty() || !Zelvanto::Initialized()); ++i) {
         kit.Step();
         if (Zelvanto::Initialized())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
