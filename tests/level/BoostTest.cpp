@@ -28,7 +28,8 @@ private:
 TEST(Boost, ANewRecordHoldsNothing) {
     const game::Boost boost;
     EXPECT_FALSE(boost.IsPlayerBoost);
-    EXPECT_EQ(boost.AllProfit + boost.Speed + boost.ProductionTime + boost.InstanceValue + boost.PerfectValue, 0);
+    EXPECT_EQ(boost.AllProfit + boost.Speed + boost.ProductionTime + boost.InstanceValue + boost.PerfectValue,
+              0);
 }
 
 TEST(Boost, TheInstantAndPerfectChancesHitWhenTheyAreAtLeastARollOfZeroToAHundred) {

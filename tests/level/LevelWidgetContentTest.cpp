@@ -65,7 +65,8 @@ TEST(LevelWidgetContent, TheCheckReportsAWorldWidgetRecordThatCannotWork) {
         bool found = false;
         for (const auto& i : issues.All())
             found |= i.file == "StaticData/UI/Windows/TimerWidget.json" && i.path == c.expectPath;
-        EXPECT_TRUE(found) << c.name << ": " << (issues.Empty() ? "no issue" : issues.All().front().Describe());
+        EXPECT_TRUE(found) << c.name << ": "
+                           << (issues.Empty() ? "no issue" : issues.All().front().Describe());
         EXPECT_EQ(issues.Size(), 1u) << c.name;
     }
 }

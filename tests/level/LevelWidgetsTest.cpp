@@ -11,6 +11,7 @@
 #include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/SaveTestSupport.h"
 #include "infrastructure/content/GameContent.h"
@@ -79,6 +80,9 @@ protected:
         EXPECT_NEAR(at.x, expected.x, 1e-3);
         EXPECT_NEAR(at.y, expected.y, 1e-3);
     }
+
+    // The fill at that share of the timer's time: the tweens' default ease.
+    static float Filled(float share) { return engine::Evaluate(engine::Ease::OutQuad, share); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
@@ -168,7 +172,9 @@ TEST_F(LevelWidgetsTest, TheWorldWidgetsOpenManyAtOnceInTheLowLayer) {
         ASSERT_NE(second, nullptr);
         EXPECT_NE(first, second);
         EXPECT_EQ(&first->GetTransform().Parent()->GetGameObject(),
-                  &level.Resolve<game::WindowsService>().GetContainer(UIContainerId::Low, game::UIContainerDiffId::Main)->GetGameObject());
+                  &level.Resolve<game::WindowsService>()
+                       .GetContainer(UIContainerId::Low, game::UIContainerDiffId::Main)
+                       ->GetGameObject());
         EXPECT_FALSE(level.Resolve<game::WindowsService>().Has(id));
     }
 }
@@ -181,13 +187,13 @@ TEST_F(LevelWidgetsTest, TheTimerFillsOverItsGameTimeAboveItsPointThenCloses) {
     timer->Init(2, {1, 2, 0});
     EXPECT_FLOAT_EQ(fill.FillAmount(), 0);
     Seconds(1);
-    EXPECT_NEAR(fill.FillAmount(), 0.5f, 0.02f);
+    EXPECT_NEAR(fill.FillAmount(), Filled(0.5f), 0.02f);
     ExpectAt(*timer, ScreenOf({1, 2, 0}));
 
     // Game time: a paused game holds the fill.
     engine.GetTime().SetTimeScale(0);
     Seconds(1);
-    EXPECT_NEAR(fill.FillAmount(), 0.5f, 0.02f);
+    EXPECT_NEAR(fill.FillAmount(), Filled(0.5f), 0.02f);
     engine.GetTime().SetTimeScale(1);
 
     Seconds(1.05);
@@ -205,7 +211,7 @@ TEST_F(LevelWidgetsTest, ATimerStartedAgainFillsAnewAndTheOldFillNeitherMovesItN
     EXPECT_FLOAT_EQ(fill.FillAmount(), 0);
     Seconds(0.5);  // the first fill would have ended and closed the widget by now
     ASSERT_TRUE(alive.Alive());
-    EXPECT_NEAR(fill.FillAmount(), 0.25f, 0.02f);
+    EXPECT_NEAR(fill.FillAmount(), Filled(0.25f), 0.02f);
     ExpectAt(*timer, ScreenOf({3, 0, 0}));
     Seconds(1.55);
     EXPECT_FALSE(alive.Alive());
@@ -226,9 +232,8 @@ TEST_F(LevelWidgetsTest, ATimerClosedEarlyStopsItsFill) {
 
 TEST_F(LevelWidgetsTest, AUnitsTimerPointOpensAFillingTimerOverItsTarget) {
     game::TimerInfo* info = nullptr;
-    engine::GameObject& unit = level.Instantiate("Unit", [&](engine::GameObject& o) {
-        info = &o.AddComponent<game::TimerInfo>();
-    });
+    engine::GameObject& unit =
+        level.Instantiate("Unit", [&](engine::GameObject& o) { info = &o.AddComponent<game::TimerInfo>(); });
     unit.GetTransform().SetPosition({-2, 1, 0});
     info->CreateTimer(1.5f);
     auto* timer = engine.FindObjectOfType<game::TimerWidget>();
@@ -279,8 +284,9 @@ protected:
         alive = engine::Handle<game::OrderMoneyWidget>(label);
     }
 
-    Vector3 Above(Vector3 p) const {
-        return p + carrier->GetTransform().Forward() * game::OrderMoneyWidget::kForwardOffset;
+    // The carrier is not turned: its forward is the world's.
+    static Vector3 Above(Vector3 p) {
+        return p + Vector3::Forward() * game::OrderMoneyWidget::kForwardOffset;
     }
 
     engine::GameObject* carrier = nullptr;

@@ -63,8 +63,9 @@ void CheckLevelWidgetRecords(engine::ContentCheckContext& c) {
                 c.store.Issues().Add(file, "AddInCollection",
                                      "a world widget opens many times at once and stays out of the registry");
             if (window->Container == UIContainerId::None)
-                c.store.Issues().Add(file, "Container",
-                                     "a world widget's record names its layer: its callers leave it to the record");
+                c.store.Issues().Add(
+                    file, "Container",
+                    "a world widget's record names its layer: its callers leave it to the record");
             const engine::Template* t = c.store.FindTemplate(window->Template);
             if (!t)
                 continue;  // the static data check reports it
@@ -73,9 +74,9 @@ void CheckLevelWidgetRecords(engine::ContentCheckContext& c) {
             engine::GameObject& root = c.instantiator.Build(*t, nullptr, ignored);
             c.instantiator.ReadPendingFields(ignored);
             if (!w.fits(root))
-                c.store.Issues().Add(file, "Template",
-                                     "the root of '" + window->Template + "' lacks the " + w.component +
-                                         " this window is");
+                c.store.Issues().Add(
+                    file, "Template",
+                    "the root of '" + window->Template + "' lacks the " + w.component + " this window is");
             c.engine.UnloadNow(c.engine.ActiveScene());
         }
     }
@@ -100,13 +101,15 @@ void RegisterLevelWidgetComponents(engine::ContentRegistry& registry) {
         ReadWindowBase(w, f);
         f.ReadComponent("image", w.Image);
     });
-    c.Register<MoneyWidget>("MoneyWidget",
-                            [](MoneyWidget& w, engine::FieldReader& f) { f.ReadComponent("moneyText", w.MoneyText()); });
+    c.Register<MoneyWidget>("MoneyWidget", [](MoneyWidget& w, engine::FieldReader& f) {
+        f.ReadComponent("moneyText", w.MoneyText());
+    });
     c.Register<CrystalWidget>("CrystalWidget", [](CrystalWidget& w, engine::FieldReader& f) {
         f.ReadComponent("crystalText", w.CrystalText());
     });
-    c.Register<IngotWidget>("IngotWidget",
-                            [](IngotWidget& w, engine::FieldReader& f) { f.ReadComponent("ingotText", w.IngotText()); });
+    c.Register<IngotWidget>("IngotWidget", [](IngotWidget& w, engine::FieldReader& f) {
+        f.ReadComponent("ingotText", w.IngotText());
+    });
 }
 
 }  // namespace game

@@ -11,7 +11,8 @@ std::string MoneyWidget::CurrentText(const WalletService& wallet) const {
 }
 
 engine::Subscription MoneyWidget::Follow(WalletService& wallet) {
-    return wallet.MoneyChanged().Subscribe([this](double value) { SetText(WalletService::ConvertMoney(value)); });
+    return wallet.MoneyChanged().Subscribe(
+        [this](double value) { SetText(WalletService::ConvertMoney(value)); });
 }
 
 }  // namespace game

@@ -19,7 +19,8 @@ void OrderMoneyWidget::Inject(const engine::Resolver& resolver) {
 
 void OrderMoneyWidget::Init(double money, engine::Transform& target) {
     if (engine::Text* text = TextMesh.Get())
-        text->SetText(*GameProperties::CurrencyText().Find(CurrencyType::Gold) + WalletService::ConvertMoney(money));
+        text->SetText(*GameProperties::CurrencyText().Find(CurrencyType::Gold) +
+                      WalletService::ConvertMoney(money));
     _target = engine::Handle<engine::Transform>(target);
 }
 
