@@ -13,6 +13,7 @@
 #include "infrastructure/windows/WindowsContent.h"
 #include "kit/platform/PendravikLocalizationText.h"
 #include "level/units/UnitComponents.h"
+#include "level/widgets/LevelWidgetComponents.h"
 #include "level/workshops/WorkshopContent.h"
 
 namespace game {
@@ -46,6 +47,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterWindowsContent(registry);
     RegisterUnitComponents(registry);
     RegisterWorkshopContent(registry);
+    RegisterLevelWidgetComponents(registry);
 }
 
 }  // namespace game
