@@ -116,9 +116,12 @@ TEST(WorkshopContent, AGoodFolderChecksCleanAndLoadsByType) {
 
 // A level scene with one purchase spot of Dagger over the slot, workshop and crate templates.
 void WriteSpotScene(const testsupport::TempFolder& dir, const Json& spotFields) {
-    dir.Write("Templates/Slot.template.json", R"({"name": "Slot", "components": [{"type": "CreationPoint"}]})");
-    dir.Write("Templates/Workshop.template.json", R"({"name": "Workshop", "components": [{"type": "Workshop"}]})");
-    dir.Write("Templates/Crate.template.json", R"({"name": "Crate", "components": [{"type": "WorkshopPresenter"}]})");
+    dir.Write("Templates/Slot.template.json",
+              R"({"name": "Slot", "components": [{"type": "CreationPoint"}]})");
+    dir.Write("Templates/Workshop.template.json",
+              R"({"name": "Workshop", "components": [{"type": "Workshop"}]})");
+    dir.Write("Templates/Crate.template.json",
+              R"({"name": "Crate", "components": [{"type": "WorkshopPresenter"}]})");
     Json fields = Json::parse(R"({"dataWorkshop": "Dagger",
         "workshopTemplate": {"template": "Templates/Workshop"}, "workshopPresenter": {"template": "Templates/Crate"},
         "points": [{"object": "P0"}, {"object": "P1"}]})");
@@ -139,16 +142,18 @@ TEST(WorkshopContent, TheResourceCheckReportsPurchaseSpotsThatCannotPlay) {
         const char* expectPath;
     };
     const Case cases[] = {
-        {"fewer slot points than the last star's slots", R"({"dataStars": [{"levelToStar": 2, "numBuild": 3}]})",
-         "{}", "Scenes/Level.scene.json", "Spot.WorkShopCreator.points"},
+        {"fewer slot points than the last star's slots",
+         R"({"dataStars": [{"levelToStar": 2, "numBuild": 3}]})", "{}", "Scenes/Level.scene.json",
+         "Spot.WorkShopCreator.points"},
         {"a slot template without a slot", R"({"creationPoint": "Templates/Item"})", "{}",
          "StaticData/Workshops/Dagger.json", "creationPoint"},
         {"a record without a slot template", R"({"creationPoint": ""})", "{}", "Scenes/Level.scene.json",
          "Spot.WorkShopCreator.dataWorkshop"},
-        {"a spot of a type without a record", "{}", R"({"dataWorkshop": "Crossbow"})", "Scenes/Level.scene.json",
-         "Spot.WorkShopCreator.dataWorkshop"},
-        {"a workshop template without a workshop", "{}", R"({"workshopTemplate": {"template": "Templates/Crate"}})",
-         "Scenes/Level.scene.json", "Spot.WorkShopCreator.workshopTemplate"},
+        {"a spot of a type without a record", "{}", R"({"dataWorkshop": "Crossbow"})",
+         "Scenes/Level.scene.json", "Spot.WorkShopCreator.dataWorkshop"},
+        {"a workshop template without a workshop", "{}",
+         R"({"workshopTemplate": {"template": "Templates/Crate"}})", "Scenes/Level.scene.json",
+         "Spot.WorkShopCreator.workshopTemplate"},
         {"a crate template without a crate", "{}", R"({"workshopPresenter": {"template": "Templates/Slot"}})",
          "Scenes/Level.scene.json", "Spot.WorkShopCreator.workshopPresenter"},
     };
@@ -164,7 +169,8 @@ TEST(WorkshopContent, TheResourceCheckReportsPurchaseSpotsThatCannotPlay) {
         bool found = false;
         for (const auto& i : issues.All())
             found |= i.file == c.expectFile && i.path == c.expectPath;
-        EXPECT_TRUE(found) << c.name << ": " << (issues.Empty() ? "no issue" : issues.All().front().Describe());
+        EXPECT_TRUE(found) << c.name << ": "
+                           << (issues.Empty() ? "no issue" : issues.All().front().Describe());
         EXPECT_EQ(issues.Size(), 1u) << c.name;
     }
 

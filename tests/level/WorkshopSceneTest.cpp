@@ -7,8 +7,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
-#include "level/workshops/TableCreator.h"
 #include "level/WorkshopTestSupport.h"
+#include "level/workshops/TableCreator.h"
 #include "support/LogCapture.h"
 
 using game::WorkshopType;
@@ -44,13 +44,15 @@ TEST_F(WorkshopSceneTest, AtTheStartASavedWorkshopIsRebuiltWithTheSlotsOfItsStar
         game::WorkShopCreator& spot = MakeSpot(WorkshopType::Ingot, 3);
         std::vector<std::string> raised;
         engine::SubscriptionBag subs;
-        subs += spot.Created().Subscribe([&](WorkshopType t) { raised.push_back("created " + engine::EnumToString(t)); });
+        subs += spot.Created().Subscribe(
+            [&](WorkshopType t) { raised.push_back("created " + engine::EnumToString(t)); });
         subs += spot.Increased().Subscribe([&] { raised.push_back("increased"); });
         Frames(2);
 
         const bool built = c.savedLevel > 0;
         EXPECT_EQ(Slots(spot), c.slots);
-        EXPECT_EQ(Board().CreationPoints.size(), static_cast<size_t>(std::count(c.slots.begin(), c.slots.end(), "slot")));
+        EXPECT_EQ(Board().CreationPoints.size(),
+                  static_cast<size_t>(std::count(c.slots.begin(), c.slots.end(), "slot")));
         const std::vector<std::string> expected =
             built ? std::vector<std::string>{"created Ingot", "increased"} : std::vector<std::string>{};
         EXPECT_EQ(raised, expected);
@@ -116,8 +118,9 @@ TEST_F(WorkshopSceneTest, ABoughtWorkshopShowsOneCrateThatOpensIntoItsFirstSlot)
     game::CreationPoint* slot = Board().CreationPoints[0].Get();
     EXPECT_EQ(slot->GetWorkshop(), spot.GetWorkshop());
     EXPECT_EQ(slot->OrderType(), WorkshopType::Dagger);
-    EXPECT_EQ(slot->GetGameObject().GetComponentInChildren<game::TableCreator>()->GetGameObject().Child(0).Name(),
-              "TableLight");
+    EXPECT_EQ(
+        slot->GetGameObject().GetComponentInChildren<game::TableCreator>()->GetGameObject().Child(0).Name(),
+        "TableLight");
 }
 
 TEST_F(WorkshopSceneTest, ASlotTurnsItsModelByTheRecordsOffset) {
@@ -160,14 +163,16 @@ TEST_F(WorkshopSceneTest, ProductionFinishesAfterItsTimeAndFreesTheSlotLast) {
     engine::Handle<game::CreationPoint> handle = Board().CreationPoints.at(0);
     game::CreationPoint& slot = *handle.Get();
     std::vector<std::string> journal;
-    const auto isFree = [&] { return std::count(Board().CreationPoints.begin(), Board().CreationPoints.end(), handle); };
+    const auto isFree = [&] {
+        return std::count(Board().CreationPoints.begin(), Board().CreationPoints.end(), handle);
+    };
     engine::SubscriptionBag subs;
     subs += slot.Created().Subscribe([&](const game::DataWorkshop& d) {
         journal.push_back("created " + engine::EnumToString(d.Type) + " free " + std::to_string(isFree()));
     });
     subs += game::LeaderboardTaskEvents::OnTaskUpgraded().Subscribe([&](game::SubTaskId kind, double score) {
-        journal.push_back("league " + engine::EnumToString(kind) + " " + std::to_string(static_cast<int>(score)) +
-                          " free " + std::to_string(isFree()));
+        journal.push_back("league " + engine::EnumToString(kind) + " " +
+                          std::to_string(static_cast<int>(score)) + " free " + std::to_string(isFree()));
     });
 
     struct Case {
@@ -213,7 +218,8 @@ TEST_F(WorkshopSceneTest, TapsOnPurchaseSpotsToggleAndMoveTheBuyCard) {
 
     Tap({-3, 0, 0});
     EXPECT_EQ(card(), "Dagger");
-    EXPECT_EQ(Ui().GetWindow<ProbeBuyCard>(game::WindowId::BuyWorkshopPanel)->position, (engine::Vector3{-3, 0, 0}));
+    EXPECT_EQ(Ui().GetWindow<ProbeBuyCard>(game::WindowId::BuyWorkshopPanel)->position,
+              (engine::Vector3{-3, 0, 0}));
     Tap({-3, 0, 0});
     EXPECT_EQ(card(), "none");
     Tap({-3, 0, 0});

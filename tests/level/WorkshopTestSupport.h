@@ -100,7 +100,8 @@ protected:
         level.Bind<game::GameData>();
         level.Bind<game::OrderService>().Construct<game::GameData>();
         level.Bind<game::GameFactory>()
-            .Construct<game::StaticDataService, game::DataScene, engine::Context, engine::TemplateInstantiator>();
+            .Construct<game::StaticDataService, game::DataScene, engine::Context,
+                       engine::TemplateInstantiator>();
         level.Bind<game::InputService>()
             .Construct<game::DataScene, engine::Engine, engine::Optional<game::InputSettings>,
                        engine::Optional<game::WindowsService>>();
@@ -178,8 +179,9 @@ protected:
 
 private:
     void WriteContent() {
-        dir.Write("UIRoot.template.json",
-                  R"({"name": "UIRoot", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        dir.Write(
+            "UIRoot.template.json",
+            R"({"name": "UIRoot", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                       "components": [{"type": "Canvas"}]})");
         dir.Write("StaticData/Workshops/_manifest.json", R"(["Dagger", "Ingot"])");
         dir.Write("StaticData/Workshops/Dagger.json", R"({"$type": "DataWorkshop", "Type": "Dagger",
@@ -193,8 +195,9 @@ private:
             "dataStars": [{"levelToStar": 5, "numBuild": 2, "profitUpgrade": 2}],
             "dataOrder": {"orders": ["Ingot"]}})");
         dir.Write("StaticData/UI/Windows/_manifest.json", R"(["BuyWorkshopPanel", "UpgradeWorkshopPanel"])");
-        dir.Write("StaticData/UI/Windows/BuyWorkshopPanel.json",
-                  R"({"$type": "DataWindow", "Type": "BuyWorkshopPanel", "Template": "T/BuyCard", "Container": "Low"})");
+        dir.Write(
+            "StaticData/UI/Windows/BuyWorkshopPanel.json",
+            R"({"$type": "DataWindow", "Type": "BuyWorkshopPanel", "Template": "T/BuyCard", "Container": "Low"})");
         dir.Write("StaticData/UI/Windows/UpgradeWorkshopPanel.json",
                   R"({"$type": "DataWindow", "Type": "UpgradeWorkshopPanel", "Template": "T/UpgradeCard",
                       "Container": "Low"})");
@@ -212,7 +215,8 @@ private:
             {"type": "BoxCollider", "fields": {"size": [2, 1, 1], "center": [0, 0.5, 2]}}],
           "children": [{"name": "Sign", "components": [{"type": "WorldVisual"}]},
                        {"name": "PanelPos", "transform": {"position": [0, 3, 0]}},
-                       {"name": "Table", "components": [)" + table + "]}]}");
+                       {"name": "Table", "components": [)" +
+                                                  table + "]}]}");
         dir.Write("T/Slot.template.json", R"({"name": "Slot", "components": [
             {"type": "CreationPoint", "fields": {"cashierTarget": {"object": "Target"}, "animatior": {"object": "Model"}}},
             {"type": "BoxCollider", "fields": {"size": [0.8, 1, 0.8]}}],
@@ -220,18 +224,21 @@ private:
                        {"name": "Model", "transform": {"rotation": [0, -30, 0]}, "components": [{"type": "Animator", "fields": {"controller":
                          {"layers": [{"name": "Base", "defaultState": "Idle", "states": [
                            {"name": "Idle", "loop": true}, {"name": "Loop", "length": 0.5, "loop": true}]}]}}}]},
-                       {"name": "Table", "components": [)" + table + "]}]}");
+                       {"name": "Table", "components": [)" +
+                                              table + "]}]}");
         dir.Write("T/Crate.template.json", R"({"name": "Crate", "components": [
             {"type": "WorkshopPresenter", "fields": {"isDark": false}},
             {"type": "BoxCollider", "fields": {"size": [0.8, 1, 0.8]}}]})");
         for (const char* type : {"Dagger", "Ingot"}) {
             dir.Write(std::string("T/") + type + "Spot.template.json", std::string(R"({"name": ")") + type +
-                R"(Spot", "components": [
+                                                                           R"(Spot", "components": [
                 {"type": "BoxCollider", "fields": {"size": [2, 1, 2]}},
-                {"type": "WorkShopCreator", "fields": {"dataWorkshop": ")" + type + R"(",
+                {"type": "WorkShopCreator", "fields": {"dataWorkshop": ")" +
+                                                                           type + R"(",
                   "workshopTemplate": {"template": "T/Workshop"}, "workshopPresenter": {"template": "T/Crate"},
                   "points": [{"object": "Points/Slot0"}, {"object": "Points/Slot1"}, {"object": "Points/Slot2"}],
-                  "isFirstOrder": )" + (std::string(type) == "Dagger" ? "true" : "false") + R"(,
+                  "isFirstOrder": )" + (std::string(type) == "Dagger" ? "true" : "false") +
+                                                                           R"(,
                   "collider": {"object": ""}, "square": {"object": "Square"}, "hidenObjects": [{"object": "Hidden"}]}}],
               "children": [
                 {"name": "Square"}, {"name": "Hidden"},

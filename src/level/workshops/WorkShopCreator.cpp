@@ -91,9 +91,10 @@ void WorkShopCreator::CreateWorkShop(bool force) {
     if (!_dataWorkshop || _workshop)
         return;
     engine::Transform& t = GetTransform();
-    Workshop* workshop = WorkshopTemplate && _gameFactory
-                             ? _gameFactory->CreateWorkshop(*WorkshopTemplate, t.Position(), t.Rotation(), nullptr)
-                             : nullptr;
+    Workshop* workshop =
+        WorkshopTemplate && _gameFactory
+            ? _gameFactory->CreateWorkshop(*WorkshopTemplate, t.Position(), t.Rotation(), nullptr)
+            : nullptr;
     if (!workshop) {
         engine::Console::LogError("WorkShopCreator: '" + GetGameObject().Name() +
                                   "' could not build its workshop; the spot stays empty");
@@ -118,15 +119,15 @@ void WorkShopCreator::CreatePresenter(bool force) {
     const size_t slots = static_cast<size_t>(std::max(_dataWorkshop->GetBuildsCount(), 0));
     if (slots > Points.size())
         engine::Console::LogError("WorkShopCreator: '" + GetGameObject().Name() + "' has " +
-                                  std::to_string(Points.size()) + " slot positions for " + std::to_string(slots) +
-                                  " slots");
+                                  std::to_string(Points.size()) + " slot positions for " +
+                                  std::to_string(slots) + " slots");
     bool made = false;
     for (size_t i = 0; i < slots && i < Points.size(); ++i) {
         engine::Transform* point = Points[i].Get();
         if (!point || point->ChildCount() > 0 || !WorkshopPresenterTemplate || !_gameFactory)
             continue;
-        WorkshopPresenter* crate =
-            _gameFactory->CreatePresenter(*WorkshopPresenterTemplate, point->Position(), point->Rotation(), point);
+        WorkshopPresenter* crate = _gameFactory->CreatePresenter(*WorkshopPresenterTemplate,
+                                                                 point->Position(), point->Rotation(), point);
         if (!crate)
             continue;
         crate->SetWorkshop(workshop);

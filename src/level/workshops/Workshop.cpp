@@ -55,7 +55,8 @@ void Workshop::OnClick() {
     _workshopService->TryCloseWorkshopPanels(*this);
     if (_useWorkshop) {
         const engine::Transform* point = PanelPosPoint.Get();
-        _workshopService->CreateUpgradeWorkshopPanel(*_data, point ? point->Position() : GetTransform().Position());
+        _workshopService->CreateUpgradeWorkshopPanel(*_data,
+                                                     point ? point->Position() : GetTransform().Position());
     }
 }
 

@@ -81,7 +81,8 @@ private:
         CheckTemplate(file, "itemModel", record.ItemModel());
         if (CheckTemplate(file, "creationPoint", record.CreationPoint()) &&
             !RootHas<CreationPoint>(record.CreationPoint()))
-            Issue(file, "creationPoint", "the root of '" + record.CreationPoint() + "' lacks a CreationPoint");
+            Issue(file, "creationPoint",
+                  "the root of '" + record.CreationPoint() + "' lacks a CreationPoint");
         const auto& steps = record.DataOrder().Orders;
         for (size_t i = 0; i < steps.size(); ++i) {
             if (!records_.contains(steps[i]))
@@ -129,7 +130,8 @@ private:
             Issue(file, where + ".workshopTemplate", "the template's root lacks a Workshop");
         }
         if (!spot.presenter) {
-            Issue(file, where + ".workshopPresenter", "a purchase spot needs the template of its slot crates");
+            Issue(file, where + ".workshopPresenter",
+                  "a purchase spot needs the template of its slot crates");
         } else if (!RootHas<WorkshopPresenter>(*spot.presenter)) {
             Issue(file, where + ".workshopPresenter", "the template's root lacks a WorkshopPresenter");
         }

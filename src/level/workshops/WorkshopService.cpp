@@ -19,7 +19,8 @@
 
 namespace game {
 
-WorkshopService::WorkshopService(UIManager& uiManager, StaticDataService& staticData, const DataScene& dataScene)
+WorkshopService::WorkshopService(UIManager& uiManager, StaticDataService& staticData,
+                                 const DataScene& dataScene)
     : _uiManager(uiManager), _staticDataService(staticData), _dataScene(dataScene) {}
 
 // The level analytics service sends these once it exists.
@@ -52,7 +53,8 @@ void WorkshopService::CreateWorkshopPanel(WorkShopCreator& creator) {
     const DataWorkshop* data = creator.DataWorkshop();
     if (!data || !HasWindow(WindowId::BuyWorkshopPanel))
         return;
-    auto* card = As<IBuyWorkshopWidget>(_uiManager.CreateWindow(WindowId::BuyWorkshopPanel, UIContainerId::None));
+    auto* card =
+        As<IBuyWorkshopWidget>(_uiManager.CreateWindow(WindowId::BuyWorkshopPanel, UIContainerId::None));
     if (!card)
         return;
     engine::Handle<WorkShopCreator> spot(&creator);
