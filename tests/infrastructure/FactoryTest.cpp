@@ -171,12 +171,12 @@ TEST_F(FactoryTest, LevelObjectsComeFromTheCallersTemplates) {
     parent.GetTransform().SetPosition({10, 0, 0});
     const engine::Template* t = store.FindTemplate("Templates/Units/Cashier");
     ASSERT_NE(t, nullptr);
-    UnitBody* workshop =
-        factory.CreateWorkshop<UnitBody>(*t, {12, 0, 1}, Quaternion::Identity(), &parent.GetTransform());
-    ASSERT_NE(workshop, nullptr);
-    EXPECT_EQ(workshop->GetGameObject().Parent(), &parent);
-    ExpectNear(workshop->GetTransform().Position(), {12, 0, 1}, "workshop");
-    ExpectNear(workshop->GetTransform().LocalPosition(), {2, 0, 1}, "workshop");
+    UnitBody* jar =
+        factory.CreateTipJar<UnitBody>(*t, {12, 0, 1}, Quaternion::Identity(), &parent.GetTransform());
+    ASSERT_NE(jar, nullptr);
+    EXPECT_EQ(jar->GetGameObject().Parent(), &parent);
+    ExpectNear(jar->GetTransform().Position(), {12, 0, 1}, "jar");
+    ExpectNear(jar->GetTransform().LocalPosition(), {2, 0, 1}, "jar");
     UnitBody* enemy = factory.CreateEnemy<UnitBody>(*t, {0, 0, 5}, Quaternion::Identity());
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(enemy->GetGameObject().Parent(), nullptr);

@@ -114,4 +114,74 @@ TEST(WorkshopContent, AGoodFolderChecksCleanAndLoadsByType) {
     EXPECT_NE(data.GetData<game::DataBattleWorkshop>(WorkshopType::Spear), nullptr);
 }
 
+// A level scene with one purchase spot of Dagger over the slot, workshop and crate templates.
+void WriteSpotScene(const testsupport::TempFolder& dir, const Json& spotFields) {
+    dir.Write("Templates/Slot.template.json",
+              R"({"name": "Slot", "components": [{"type": "CreationPoint"}]})");
+    dir.Write("Templates/Workshop.template.json",
+              R"({"name": "Workshop", "components": [{"type": "Workshop"}]})");
+    dir.Write("Templates/Crate.template.json",
+              R"({"name": "Crate", "components": [{"type": "WorkshopPresenter"}]})");
+    Json fields = Json::parse(R"({"dataWorkshop": "Dagger",
+        "workshopTemplate": {"template": "Templates/Workshop"}, "workshopPresenter": {"template": "Templates/Crate"},
+        "points": [{"object": "P0"}, {"object": "P1"}]})");
+    fields.merge_patch(spotFields);
+    Json scene = Json::parse(R"({"name": "Level", "objects": [{"name": "Spot",
+        "children": [{"name": "P0"}, {"name": "P1"}]}]})");
+    scene["objects"][0]["components"] = Json::array({{{"type", "WorkShopCreator"}, {"fields", fields}}});
+    dir.Write("Scenes/_manifest.json", R"(["Level"])");
+    dir.Write("Scenes/Level.scene.json", scene.dump());
+}
+
+TEST(WorkshopContent, TheResourceCheckReportsPurchaseSpotsThatCannotPlay) {
+    struct Case {
+        const char* name;
+        const char* recordPatch;  // merged into the Dagger record
+        const char* spotPatch;    // merged into the spot's fields
+        const char* expectFile;
+        const char* expectPath;
+    };
+    const Case cases[] = {
+        {"fewer slot points than the last star's slots",
+         R"({"dataStars": [{"levelToStar": 2, "numBuild": 3}]})", "{}", "Scenes/Level.scene.json",
+         "Spot.WorkShopCreator.points"},
+        {"a slot template without a slot", R"({"creationPoint": "Templates/Item"})", "{}",
+         "StaticData/Workshops/Dagger.json", "creationPoint"},
+        {"a record without a slot template", R"({"creationPoint": ""})", "{}", "Scenes/Level.scene.json",
+         "Spot.WorkShopCreator.dataWorkshop"},
+        {"a spot of a type without a record", "{}", R"({"dataWorkshop": "Crossbow"})",
+         "Scenes/Level.scene.json", "Spot.WorkShopCreator.dataWorkshop"},
+        {"a workshop template without a workshop", "{}",
+         R"({"workshopTemplate": {"template": "Templates/Crate"}})", "Scenes/Level.scene.json",
+         "Spot.WorkShopCreator.workshopTemplate"},
+        {"a crate template without a crate", "{}", R"({"workshopPresenter": {"template": "Templates/Slot"}})",
+         "Scenes/Level.scene.json", "Spot.WorkShopCreator.workshopPresenter"},
+    };
+    const engine::ContentRegistry registry = MakeRegistry();
+    for (const Case& c : cases) {
+        testsupport::TempFolder dir;
+        Json dagger = Workshop("Dagger");
+        dagger["creationPoint"] = "Templates/Slot";
+        dagger.merge_patch(Json::parse(c.recordPatch));
+        WriteTree(dir, {dagger});
+        WriteSpotScene(dir, Json::parse(c.spotPatch));
+        const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), registry);
+        bool found = false;
+        for (const auto& i : issues.All())
+            found |= i.file == c.expectFile && i.path == c.expectPath;
+        EXPECT_TRUE(found) << c.name << ": "
+                           << (issues.Empty() ? "no issue" : issues.All().front().Describe());
+        EXPECT_EQ(issues.Size(), 1u) << c.name;
+    }
+
+    // Two points for the record's two slots, and the right roots: clean.
+    testsupport::TempFolder dir;
+    Json dagger = Workshop("Dagger");
+    dagger["creationPoint"] = "Templates/Slot";
+    WriteTree(dir, {dagger});
+    WriteSpotScene(dir, Json::object());
+    const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), registry);
+    EXPECT_TRUE(issues.Empty()) << issues.All().front().Describe();
+}
+
 }  // namespace

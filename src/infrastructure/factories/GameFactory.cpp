@@ -5,12 +5,30 @@
 #include "engine/core/Console.h"
 #include "engine/scene/Transform.h"
 #include "infrastructure/scenes/DataScene.h"
+#include "level/workshops/CreationPoint.h"
+#include "level/workshops/Workshop.h"
+#include "level/workshops/WorkshopPresenter.h"
 
 namespace game {
 
 GameFactory::GameFactory(StaticDataService& staticData, DataScene& dataScene, engine::Context& context,
                          engine::TemplateInstantiator& instantiator)
     : factory_(staticData, context, instantiator), dataScene_(dataScene) {}
+
+Workshop* GameFactory::CreateWorkshop(const engine::Template& t, engine::Vector3 position,
+                                      engine::Quaternion rotation, engine::Transform* parent) {
+    return factory_.CreateFromTemplate<Workshop>(t, position, rotation, parent);
+}
+
+CreationPoint* GameFactory::CreateWorkshopPoint(const engine::Template& t, engine::Vector3 position,
+                                                engine::Quaternion rotation, engine::Transform* parent) {
+    return factory_.CreateFromTemplate<CreationPoint>(t, position, rotation, parent);
+}
+
+WorkshopPresenter* GameFactory::CreatePresenter(const engine::Template& t, engine::Vector3 position,
+                                                engine::Quaternion rotation, engine::Transform* parent) {
+    return factory_.CreateFromTemplate<WorkshopPresenter>(t, position, rotation, parent);
+}
 
 engine::Vector3 GameFactory::PlayerPosition(engine::Vector2 offset) const {
     engine::Vector3 origin;

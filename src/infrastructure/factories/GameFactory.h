@@ -19,7 +19,10 @@ class Transform;
 namespace game {
 
 struct DataScene;
+class CreationPoint;
 class StaticDataService;
+class Workshop;
+class WorkshopPresenter;
 
 // The level's factory: its units and objects, made through the container so they are injected.
 // Units come back as T, a unit body at the unit's root; each creation gives none when the template
@@ -50,22 +53,13 @@ public:
         return factory_.CreateUnit<T>(UnitType::Investor, position, engine::Quaternion::Identity(), nullptr);
     }
 
-    // Level objects from the caller's templates.
-    template <typename T>
-    T* CreateWorkshop(const engine::Template& t, engine::Vector3 position, engine::Quaternion rotation,
-                      engine::Transform* parent) {
-        return factory_.CreateFromTemplate<T>(t, position, rotation, parent);
-    }
-    template <typename T>
-    T* CreateWorkshopPoint(const engine::Template& t, engine::Vector3 position, engine::Quaternion rotation,
-                           engine::Transform* parent) {
-        return factory_.CreateFromTemplate<T>(t, position, rotation, parent);
-    }
-    template <typename T>
-    T* CreatePresenter(const engine::Template& t, engine::Vector3 position, engine::Quaternion rotation,
-                       engine::Transform* parent) {
-        return factory_.CreateFromTemplate<T>(t, position, rotation, parent);
-    }
+    // Level objects from the caller's templates; none when the root lacks the class.
+    Workshop* CreateWorkshop(const engine::Template& t, engine::Vector3 position, engine::Quaternion rotation,
+                             engine::Transform* parent);
+    CreationPoint* CreateWorkshopPoint(const engine::Template& t, engine::Vector3 position,
+                                       engine::Quaternion rotation, engine::Transform* parent);
+    WorkshopPresenter* CreatePresenter(const engine::Template& t, engine::Vector3 position,
+                                       engine::Quaternion rotation, engine::Transform* parent);
     template <typename T>
     T* CreateTipJar(const engine::Template& t, engine::Vector3 position, engine::Quaternion rotation,
                     engine::Transform* parent) {

@@ -30,6 +30,8 @@
 #include "level/orders/GameData.h"
 #include "level/orders/OrderService.h"
 #include "level/wallet/WalletService.h"
+#include "level/workshops/WorkShopCreator.h"
+#include "level/workshops/WorkshopService.h"
 
 namespace game {
 
@@ -49,6 +51,7 @@ void SceneInstaller(engine::Context& context, engine::FieldReader& f) {
         data->DataRenovate = renovate;
     f.Read("cameraBounds", data->CameraBounds);
     f.ReadComponents("orderPoint", data->OrderPoint);
+    f.ReadComponents("workShopBase", data->WorkShopBase);
     f.Read("gameType", data->GameType);
     f.Read("eventType", data->EventType);
     f.Read("cameraSwipeSpeed", data->CameraSwipeSpeed);
@@ -87,6 +90,9 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     BindWindowServices(context);
     context.Bind<GameData>();
     context.Bind<OrderService>().Construct<GameData>();
+    context.Bind<WorkshopService>()
+        .As<IUpgradeArrowFactory>()
+        .Construct<UIManager, StaticDataService, DataScene>();
     context.Bind<CameraShakeService>().Construct<DataScene, RoutineRunner, engine::Engine>();
     context.Bind<InputService>()
         .Construct<DataScene, engine::Engine, engine::Optional<InputSettings>,

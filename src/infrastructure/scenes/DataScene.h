@@ -15,6 +15,8 @@
 
 namespace game {
 
+class WorkShopCreator;
+
 // What a level scene hands to its services; filled from the scene file, read-only afterwards.
 struct DataScene {
     engine::Handle<engine::Camera> MainCamera;
@@ -28,6 +30,8 @@ struct DataScene {
     engine::Vector2 CameraBounds{-6, 2};
     // The counters, in scene order; cashiers take them from the last one backwards.
     std::vector<engine::Handle<Point>> OrderPoint;
+    // The purchase spots, the first workshop's first.
+    std::vector<engine::Handle<WorkShopCreator>> WorkShopBase;
     game::GameType GameType = game::GameType::Main;
     GameEventType EventType = GameEventType::None;
     float CameraSwipeSpeed = 25;
