@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "level/WorkshopTestSupport.h"
+#include "level/widgets/OrderMoneyWidget.h"
 #include "level/workshops/TableCreator.h"
 #include "support/LogCapture.h"
 
@@ -293,6 +294,13 @@ TEST_F(WorkshopSceneTest, TheServiceLooksUpTheScenesWorkshops) {
     for (const auto& line : log.Lines())
         warnings += line.condition.find("no window record for UpgradeArrowWidget") != std::string::npos;
     EXPECT_EQ(warnings, 1);
+
+    // The money label is made behind its siblings and shows the amount.
+    game::OrderMoneyWidget* label = service.CreateItemMoneyWidget(1234.5, parent.GetTransform());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetTransform().SiblingIndex(), 0);
+    ASSERT_TRUE(label->TextMesh.Get());
+    EXPECT_EQ(label->TextMesh.Get()->GetText(), "<sprite=0>1.23K");
 }
 
 }  // namespace

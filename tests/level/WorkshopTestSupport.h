@@ -25,6 +25,7 @@
 #include "infrastructure/windows/WindowsService.h"
 #include "level/orders/GameData.h"
 #include "level/orders/OrderService.h"
+#include "level/widgets/LevelWidgetComponents.h"
 #include "level/workshops/CreationPoint.h"
 #include "level/workshops/DataWorkshop.h"
 #include "level/workshops/WorkShopCreator.h"
@@ -76,6 +77,7 @@ protected:
         game::RegisterInfrastructureComponents(registry);
         game::RegisterWindowsContent(registry);
         game::RegisterWorkshopContent(registry);
+        game::RegisterLevelWidgetComponents(registry);
         registry.components.Register<ProbeBuyCard>("ProbeBuyCard");
         registry.components.Register<ProbeUpgradeCard>("ProbeUpgradeCard");
 
@@ -194,7 +196,15 @@ private:
             "rotationYOffset": 90,
             "dataStars": [{"levelToStar": 5, "numBuild": 2, "profitUpgrade": 2}],
             "dataOrder": {"orders": ["Ingot"]}})");
-        dir.Write("StaticData/UI/Windows/_manifest.json", R"(["BuyWorkshopPanel", "UpgradeWorkshopPanel"])");
+        dir.Write("StaticData/UI/Windows/_manifest.json",
+                  R"(["BuyWorkshopPanel", "UpgradeWorkshopPanel", "OrderMoneyWidget"])");
+        dir.Write("StaticData/UI/Windows/OrderMoneyWidget.json",
+                  R"({"$type": "DataWindow", "Type": "OrderMoneyWidget", "Template": "T/MoneyLabel",
+                      "AddInCollection": false, "Container": "Low"})");
+        dir.Write("T/MoneyLabel.template.json", R"({"name": "MoneyLabel", "rect": {},
+            "components": [{"type": "OrderMoneyWidget", "fields": {"textMesh": {"object": "Text"},
+                                                                   "tweenIgnore": true}}],
+            "children": [{"name": "Text", "rect": {}, "components": [{"type": "Text"}]}]})");
         dir.Write(
             "StaticData/UI/Windows/BuyWorkshopPanel.json",
             R"({"$type": "DataWindow", "Type": "BuyWorkshopPanel", "Template": "T/BuyCard", "Container": "Low"})");

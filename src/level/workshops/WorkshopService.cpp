@@ -12,6 +12,7 @@
 #include "infrastructure/staticdata/StaticDataService.h"
 #include "infrastructure/windows/DataWindow.h"
 #include "infrastructure/windows/UIManager.h"
+#include "level/widgets/OrderMoneyWidget.h"
 #include "level/workshops/DataWorkshop.h"
 #include "level/workshops/WorkShopCreator.h"
 #include "level/workshops/Workshop.h"
@@ -75,12 +76,15 @@ void WorkshopService::CreateUpgradeWorkshopPanel(const DataWorkshop& data, engin
         card->Init(data, position, *this);
 }
 
-WindowBase* WorkshopService::CreateItemMoneyWidget(double, engine::Transform&) {
+OrderMoneyWidget* WorkshopService::CreateItemMoneyWidget(double money, engine::Transform& target) {
     if (!HasWindow(WindowId::OrderMoneyWidget))
         return nullptr;
-    WindowBase* label = _uiManager.CreateWindow(WindowId::OrderMoneyWidget, UIContainerId::None);
-    if (label)
-        label->GetTransform().SetAsFirstSibling();
+    WindowBase* window = _uiManager.CreateWindow(WindowId::OrderMoneyWidget, UIContainerId::None);
+    auto* label = As<OrderMoneyWidget>(window);
+    if (!label)
+        return nullptr;
+    window->GetTransform().SetAsFirstSibling();
+    label->Init(money, target);
     return label;
 }
 

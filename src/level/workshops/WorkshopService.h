@@ -20,6 +20,7 @@ namespace game {
 class DataWorkshop;
 class IBoostEffectWidget;
 class IWorkshopBonusWidget;
+class OrderMoneyWidget;
 class StaticDataService;
 class UIManager;
 class WindowBase;
@@ -42,8 +43,8 @@ public:
     // The buy card of the spot at its position; buying builds the spot's workshop, not forced.
     void CreateWorkshopPanel(WorkShopCreator& creator);
     void CreateUpgradeWorkshopPanel(const DataWorkshop& data, engine::Vector3 position);
-    // A money label drawn behind its siblings; none when not made. The caller binds it to what it follows.
-    WindowBase* CreateItemMoneyWidget(double money, engine::Transform& target);
+    // A money label drawn behind its siblings, following the target; none when not made.
+    OrderMoneyWidget* CreateItemMoneyWidget(double money, engine::Transform& target);
     IBoostEffectWidget* CreateBoostEffectWidget(engine::Vector3 position, SpriteId sprite);
     IWorkshopBonusWidget* CreateWorkshopBonusWidget(const std::string& text, engine::Transform& parent);
     IUpgradeArrow* CreateUpgradeArrow(UIContainerId layer) override;
