@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "level/WorkshopTestSupport.h"
+#include "level/orders/DestroyMoney.h"
 #include "level/orders/ICashier.h"
 #include "level/orders/ISkillValues.h"
 #include "level/orders/ItemPoint.h"
@@ -272,6 +274,28 @@ TEST_F(OrderPointTest, TheCarriedItemGoesWithOrWithoutItsLabel) {
     alone.Destroy();
     Frames(1);
     EXPECT_EQ(lone.Get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DestroyMoney, TheObjectAboveGoesWhenTheEffectStops) {
+    engine::Engine engine;
+    engine::GameObject& holder = engine.CreateObject("Label");
+    engine::GameObject& coins = engine.CreateObject("Coins", &holder);
+    auto& effect = coins.AddComponent<engine::ParticleSystem>();
+    effect.SetDuration(0.1f);
+    effect.SetStartLifetime(0.1f);
+    coins.AddComponent<game::DestroyMoney>();
+    const engine::Handle<engine::GameObject> label(holder);
+    effect.Play();
+    for (int i = 0; i < 6; ++i)
+        engine.Step(0.02);
+    EXPECT_NE(label.Get(), nullptr) << "still playing";
+    for (int i = 0; i < 10; ++i)
+        engine.Step(0.02);
+    EXPECT_EQ(label.Get(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "level/orders/OrderComponents.h"
 
+#include "level/orders/DestroyMoney.h"
 #include "level/orders/ItemPoint.h"
 #include "level/orders/OrderInfo.h"
 #include "level/orders/OrderPoint.h"
@@ -20,6 +21,7 @@ void RegisterOrderComponents(engine::ContentRegistry& registry) {
         f.Read("percent", j._percent);
     });
     c.Register<ItemPoint>("ItemPoint");
+    c.Register<DestroyMoney>("DestroyMoney");
     c.Register<OrderTable>("OrderTable");
     c.Register<OrderInfo>("OrderInfo", [](OrderInfo& o, engine::FieldReader& f) {
         f.ReadComponent("orderInfoTarget", o._orderInfoTarget);
