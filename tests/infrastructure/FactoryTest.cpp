@@ -13,6 +13,7 @@
 #include "infrastructure/scenes/DataScene.h"
 #include "infrastructure/staticdata/AssetProvider.h"
 #include "infrastructure/staticdata/StaticDataService.h"
+#include "level/orders/OrderPoint.h"
 #include "level/units/UnitBase.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -73,7 +74,8 @@ protected:
         game::RegisterInfrastructureComponents(registry);
     }
 
-    GameFactory& Factory(int orderPoints = 3) {
+    // Counters stand their cashier at a child one unit in front, turned about.
+    GameFactory& Factory(int orderPoints = 3, bool counters = false) {
         auto data = std::make_unique<game::DataScene>();
         engine::GameObject& spawn = engine.CreateObject("CashierSpawnPoint");
         spawn.GetTransform().SetPosition({0, 0, 2});
@@ -82,7 +84,16 @@ protected:
             engine::GameObject& p = engine.CreateObject("OrderPoint" + std::to_string(i));
             p.GetTransform().SetPosition({static_cast<float>(i), 0, 0});
             p.GetTransform().SetRotation(Quaternion::Euler(0, 10.0f * i, 0));
-            data->OrderPoint.emplace_back(&p.AddComponent<game::Point>());
+            if (!counters) {
+                data->OrderPoint.emplace_back(&p.AddComponent<game::Point>());
+                continue;
+            }
+            auto& counter = p.AddComponent<game::OrderPoint>();
+            engine::GameObject& stand = engine.CreateObject("CashierPos", &p);
+            stand.GetTransform().SetLocalPosition({0, 0, 1});
+            stand.GetTransform().SetLocalEulerAngles({0, 180, 0});
+            counter._cashierPos = engine::Handle<engine::Transform>(stand.GetTransform());
+            data->OrderPoint.emplace_back(&counter);
         }
         level.Bind<Counter>();
         level.Bind<engine::ResourceStore>().FromInstance(store);
@@ -124,6 +135,20 @@ TEST_F(FactoryTest, ThePlayerStandsByTheSpawnPointAndCashiersTakeTheOrderPointsF
         EXPECT_TRUE(cashier->injectedBeforeAwake) << what;
     }
     EXPECT_EQ(level.Resolve<Counter>().made, 4);
+}
+
+TEST_F(FactoryTest, CashiersStandAtTheirCountersCashierPosition) {
+    GameFactory& factory = Factory(3, true);
+    for (int point : {3, 2}) {
+        UnitBody* cashier = factory.CreateCashier<UnitBody>();
+        ASSERT_NE(cashier, nullptr);
+        const Quaternion facing = Quaternion::Euler(0, 10.0f * point, 0);
+        const std::string what = "cashier at counter " + std::to_string(point);
+        ExpectNear(cashier->GetTransform().Position(),
+                   Vector3(static_cast<float>(point), 0, 0) + facing * Vector3(0, 0, 1), what);
+        ExpectNear(cashier->GetTransform().Forward(),
+                   facing * Quaternion::Euler(0, 180, 0) * Vector3::Forward(), what);
+    }
 }
 
 TEST_F(FactoryTest, StaffBeyondTheOrderPointsStandAtTheLastOneWithALinePerCashier) {

@@ -25,6 +25,7 @@
 #include "infrastructure/windows/WindowsService.h"
 #include "level/orders/GameData.h"
 #include "level/orders/OrderService.h"
+#include "level/wallet/WalletService.h"
 #include "level/widgets/LevelWidgetComponents.h"
 #include "level/workshops/CreationPoint.h"
 #include "level/workshops/DataWorkshop.h"
@@ -70,9 +71,14 @@ public:
 // slot and table templates, and the two card windows. A camera looks straight down at the ground.
 class WorkshopFixture : public ::testing::Test {
 protected:
-    WorkshopFixture() {
+    using ExtraContent = std::function<void(testsupport::TempFolder&, engine::ContentRegistry&)>;
+
+    // The extra content is written and registered before the level starts.
+    explicit WorkshopFixture(const ExtraContent& extra = {}) {
         game::SaveLoadService::ResetStorage();
         WriteContent();
+        if (extra)
+            extra(dir, registry);
         engine::RegisterEngineComponents(registry.components);
         game::RegisterInfrastructureComponents(registry);
         game::RegisterWindowsContent(registry);
@@ -99,8 +105,9 @@ protected:
         level.Bind<game::UIManager>()
             .Construct<game::WindowsService, game::StaticDataService, engine::Context,
                        engine::TemplateInstantiator>();
+        level.Bind<game::WalletService>();
         level.Bind<game::GameData>();
-        level.Bind<game::OrderService>().Construct<game::GameData>();
+        level.Bind<game::OrderService>().Construct<game::GameData, game::DataScene, engine::Engine>();
         level.Bind<game::GameFactory>()
             .Construct<game::StaticDataService, game::DataScene, engine::Context,
                        engine::TemplateInstantiator>();

@@ -12,6 +12,7 @@
 #include "infrastructure/widgets/WidgetComponents.h"
 #include "infrastructure/windows/WindowsContent.h"
 #include "kit/platform/PendravikLocalizationText.h"
+#include "level/orders/OrderComponents.h"
 #include "level/units/UnitComponents.h"
 #include "level/widgets/LevelWidgetComponents.h"
 #include "level/workshops/WorkshopContent.h"
@@ -48,6 +49,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterUnitComponents(registry);
     RegisterWorkshopContent(registry);
     RegisterLevelWidgetComponents(registry);
+    RegisterOrderComponents(registry);
 }
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <concepts>
+#include <memory>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "infrastructure/enums/UnitType.h"
+#include "infrastructure/enums/WorkshopType.h"
 #include "infrastructure/factories/InjectingFactory.h"
 #include "level/units/UnitBase.h"
 
@@ -20,6 +22,9 @@ namespace game {
 
 struct DataScene;
 class CreationPoint;
+class Order;
+class OrderService;
+struct DataOrder;
 class StaticDataService;
 class Workshop;
 class WorkshopPresenter;
@@ -53,6 +58,17 @@ public:
         return factory_.CreateUnit<T>(UnitType::Investor, position, engine::Quaternion::Identity(), nullptr);
     }
 
+    // A warrior in a battle level, else a customer; none when nothing can be ordered.
+    UnitBase* CreateLevelCustomer();
+    // At the enter point with a shop order of 1 to 3 items.
+    UnitBase* CreateCustomer();
+    // At the enter point with a one-item order; one who orders armour in a level that sells
+    // weapons also carries a weapon order for later.
+    UnitBase* CreateWarrior();
+    bool HasWeapons();
+    // The warrior kind the product's battle record names; Warrior without one.
+    UnitType GetWarriorType(WorkshopType type);
+
     // Level objects from the caller's templates; none when the root lacks the class.
     Workshop* CreateWorkshop(const engine::Template& t, engine::Vector3 position, engine::Quaternion rotation,
                              engine::Transform* parent);
@@ -83,8 +99,13 @@ private:
 
     engine::Vector3 PlayerPosition(engine::Vector2 offset) const;
     Pose NextCashierPose();
+    std::shared_ptr<Order> MakeOrder(const DataOrder& data, int count);
+    // The unit at the enter point, given its orders; none when it is not a customer.
+    UnitBase* SpawnCustomer(UnitType type, std::shared_ptr<Order> order, std::shared_ptr<Order> next);
+    OrderService* Orders();
 
     InjectingFactory factory_;
+    engine::Context& context_;
     const DataScene& dataScene_;
     int cashierPointNumber_ = 1;
 };

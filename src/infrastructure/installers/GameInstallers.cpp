@@ -28,6 +28,7 @@
 #include "infrastructure/windows/UIManager.h"
 #include "infrastructure/windows/WindowsService.h"
 #include "level/orders/GameData.h"
+#include "level/orders/NavigationService.h"
 #include "level/orders/OrderService.h"
 #include "level/wallet/WalletService.h"
 #include "level/workshops/WorkShopCreator.h"
@@ -89,7 +90,8 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     context.Bind<WalletService>();
     BindWindowServices(context);
     context.Bind<GameData>();
-    context.Bind<OrderService>().Construct<GameData>();
+    context.Bind<OrderService>().Construct<GameData, DataScene, engine::Engine>();
+    context.Bind<NavigationService>().Construct<GameData>();
     context.Bind<WorkshopService>()
         .As<IUpgradeArrowFactory>()
         .Construct<UIManager, StaticDataService, DataScene>();
