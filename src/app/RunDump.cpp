@@ -22,9 +22,7 @@
 
 namespace app {
 
-namespace {
-
-nlohmann::json Buttons(engine::Engine& engine) {
+nlohmann::json DumpButtons(engine::Engine& engine) {
     nlohmann::json out = nlohmann::json::array();
     for (engine::Button* button : engine.FindObjectsOfType<engine::Button>()) {
         const engine::GameObject& object = button->GetGameObject();
@@ -35,6 +33,8 @@ nlohmann::json Buttons(engine::Engine& engine) {
     }
     return out;
 }
+
+namespace {
 
 nlohmann::json Clickables(engine::Engine& engine) {
     nlohmann::json out = nlohmann::json::array();
@@ -96,7 +96,7 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     dump["ingots"] = general.Ingots;
     dump["location"] = std::string(engine::EnumToString(general.CurrentLocation));
     dump["level"] = std::string(engine::EnumToString(general.CurrentLevel));
-    dump["buttons"] = Buttons(engine);
+    dump["buttons"] = DumpButtons(engine);
     dump["clickables"] = Clickables(engine);
     dump["workshops"] = Workshops(engine);
     dump["served"] = game::ServedCounter::Served;

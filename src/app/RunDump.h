@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 class Engine;
 class SceneManager;
@@ -14,5 +16,7 @@ namespace app {
 // buttons that can be pressed (path and text), the world objects that take taps (name and kind),
 // the built workshops (type and level) and the customers served since the start.
 std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes);
+// Its list of buttons: [{"path": "Canvas/Card/Buy", "text": "Buy"}, ...].
+nlohmann::json DumpButtons(engine::Engine& engine);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/Script.h"
+#include "support/LogCapture.h"
 #include "support/OwnDataFolder.h"
 #include "support/TempFolder.h"
 
@@ -108,6 +109,44 @@ TEST(ScriptRun, WaitAdvancesTheVirtualClockAndTheRunEndsWithTheScript) {
     const ScriptRun longer = Play("wait 1\n", 3);
     ASSERT_EQ(longer.code, 0) << longer.err;
     EXPECT_NE(longer.out.find("t=3.00s frames=180 "), std::string::npos) << longer.out;
+}
+
+// The tap goes in at the spot's place on screen and reaches it through the camera ray: the spot
+// asks for its buy card.
+TEST(ScriptRun, ATapOnAPurchaseSpotThroughTheCameraRayAsksForItsBuyCard) {
+    const auto askedForTheCard = [](const testsupport::LogCapture& log, const nlohmann::json& dump) {
+        const nlohmann::json& windows = dump["windows"];
+        return log.Contains("no window record for BuyWorkshopPanel") ||
+               std::find(windows.begin(), windows.end(), "BuyWorkshopPanel") != windows.end();
+    };
+    {
+        testsupport::LogCapture log;
+        const ScriptRun r = Play("wait 1\n");
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_FALSE(askedForTheCard(log, r.Dump()));
+    }
+    testsupport::LogCapture log;
+    const ScriptRun r = Play("wait 1\n# the first spot\ntap-world Spot_Dagger\nwait 0.2\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(askedForTheCard(log, r.Dump()));
+}
+
+TEST(ScriptRun, TheDumpListsClickablesWorkshopsButtonsAndServed) {
+    const ScriptRun r = Play("wait 1\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const nlohmann::json dump = r.Dump();
+    const nlohmann::json spot = {{"name", "Spot_Dagger"}, {"kind", "WorkShopCreator"}};
+    ASSERT_TRUE(dump["clickables"].is_array());
+    EXPECT_NE(std::find(dump["clickables"].begin(), dump["clickables"].end(), spot), dump["clickables"].end())
+        << dump["clickables"];
+    // A fresh level has nothing built and nobody served yet.
+    EXPECT_EQ(dump["workshops"], nlohmann::json::array());
+    EXPECT_EQ(dump["served"], 0);
+    ASSERT_TRUE(dump["buttons"].is_array());
+    for (const auto& button : dump["buttons"]) {
+        EXPECT_TRUE(button["path"].is_string()) << button;
+        EXPECT_TRUE(button["text"].is_string()) << button;
+    }
 }
 
 }  // namespace
