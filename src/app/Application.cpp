@@ -154,8 +154,8 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err)
                                 .javaSide = javaSide,
                                 .http = &http,
                                 .server = kit::PendravikServerSettings::Load(resources)});
-    kit::ZelvantoDependencies kitDependencies{e,        preferences, resources,     randomBytes,
-                                              javaSide, backend,     crashReporter, functions};
+    kit::ZelvantoDependencies kitDependencies{e,       preferences,   resources, randomBytes,
+                                              javaSide, backend,      crashReporter, functions};
     kitDependencies.platform = pendravik;
     kitDependencies.pendravikEvents = pendravik;
     kitDependencies.inAppReview = std::make_shared<adapters::LocalInAppReview>();
@@ -163,13 +163,13 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err)
     kitDependencies.attribution = std::make_shared<adapters::LocalAttributionSdk>(files.Root());
     const adapters::LocalAdsSettings adsSettings = adapters::LocalAdsSettings::Load(resources);
     auto adOverlay = std::make_shared<adapters::LocalAdOverlay>(e);
-    kitDependencies.ads =
-        adapters::AdSdks{std::make_shared<adapters::LocalAdMediationSdk>(e, adsSettings.Mediation, adOverlay),
-                         std::make_shared<adapters::LocalHeaderBiddingSdk>(e, adsSettings.HeaderBidding),
-                         std::make_shared<adapters::LocalAdQualitySdk>(e, adsSettings.AdQuality),
-                         std::make_shared<adapters::LocalConsentPlatform>(e, preferences, adsSettings.Consent,
-                                                                          adOverlay, options.headless),
-                         std::make_shared<adapters::FixedNetworkReachability>(adsSettings.Reachability)};
+    kitDependencies.ads = adapters::AdSdks{
+        std::make_shared<adapters::LocalAdMediationSdk>(e, adsSettings.Mediation, adOverlay),
+        std::make_shared<adapters::LocalHeaderBiddingSdk>(e, adsSettings.HeaderBidding),
+        std::make_shared<adapters::LocalAdQualitySdk>(e, adsSettings.AdQuality),
+        std::make_shared<adapters::LocalConsentPlatform>(e, preferences, adsSettings.Consent, adOverlay,
+                                                         options.headless),
+        std::make_shared<adapters::FixedNetworkReachability>(adsSettings.Reachability)};
     kit::Zelvanto::Create(std::move(kitDependencies));
     struct KitReset {
         ~KitReset() { kit::Zelvanto::ResetStaticState(); }

@@ -96,6 +96,13 @@ TEST(ScriptRun, ABadLineStopsTheRunWithItsLineNumberAndExitCode2) {
         EXPECT_NE(r.err.find("anvilworks: " + c.message), std::string::npos) << c.script << "\n" << r.err;
         EXPECT_EQ(r.out.find('{'), std::string::npos) << "no dump after a stopped run";
     }
+
+    app::Options o;
+    o.headless = true;
+    o.script = "/nonexistent/play.txt";
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunApplication(o, out, err), 2);
+    EXPECT_EQ(err.str(), "anvilworks: cannot read the script '/nonexistent/play.txt'\n");
 }
 
 TEST(ScriptRun, WaitAdvancesTheVirtualClockAndTheRunEndsWithTheScript) {
