@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <fstream>
+#include <iostream>
 #include <ostream>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -25,6 +28,8 @@
 #include "adapters/review/InAppReview.h"
 #include "app/AppVersion.h"
 #include "app/RunDump.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
 #include "engine/crypto/RandomBytes.h"
 #include "engine/di/Container.h"
 #include "engine/io/DataFolder.h"
@@ -46,6 +51,7 @@
 #include "infrastructure/scenes/SceneLoaderSettings.h"
 #include "kit/core/Zelvanto.h"
 #include "kit/platform/Pendravik.h"
+#include "level/orders/ServedCounter.h"
 
 namespace app {
 
@@ -68,9 +74,37 @@ void PrintStatus(engine::Engine& e, std::ostream& out) {
     out.flush();
 }
 
+// The script's actions, or the error that keeps the run from starting.
+ScriptParseResult LoadScript(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ScriptParseResult r;
+        r.error = "cannot read the script '" + path + "'";
+        return r;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseScript(text.str());
+}
+
 }  // namespace
 
 int RunApplication(const Options& options, std::ostream& out) {
+    return RunApplication(options, out, std::cerr);
+}
+
+int RunApplication(const Options& options, std::ostream& out, std::ostream& err) {
+    std::vector<ScriptAction> script;
+    if (options.script) {
+        ScriptParseResult parsed = LoadScript(*options.script);
+        if (!parsed.error.empty()) {
+            err << "anvilworks: " << parsed.error << "\n";
+            return 2;
+        }
+        script = std::move(parsed.actions);
+    }
+    game::ServedCounter::Reset();
+
     engine::Engine e;
     e.SetRandom(std::make_unique<engine::SeededRandom>(options.seed));
     if (options.headless) {
@@ -169,18 +203,33 @@ int RunApplication(const Options& options, std::ostream& out) {
 
     if (options.headless) {
         engine::VirtualClockDriver driver(e);
-        const double seconds = options.seconds.value_or(10.0);
-        auto runTo = [&](double until) {
-            const double left = std::min(until, seconds) - e.GetTime().RealtimeSinceStartup();
-            if (left > 0)
-                driver.RunFor(left, [&](int) { PrintStatus(e, out); });
-            followPause(e.GetTime().RealtimeSinceStartup());
+        int nextSecond = 1;
+        auto now = [&] { return e.GetTime().RealtimeSinceStartup(); };
+        auto stepFrame = [&] {
+            driver.StepFrame();
+            while (now() + 1e-7 >= nextSecond) {
+                PrintStatus(e, out);
+                ++nextSecond;
+            }
+            followPause(now());
         };
-        if (pauseAt) {
-            runTo(*pauseAt);
-            runTo(*pauseAt + 1.0);
+        auto runTo = [&](double until) {
+            while (now() + 1e-7 < until)
+                stepFrame();
+        };
+        if (options.script) {
+            ScriptRunner runner(e, scenes, {stepFrame, [&](double seconds) { runTo(now() + seconds); }});
+            if (const std::string error = runner.Run(script); !error.empty()) {
+                err << "anvilworks: " << error << "\n";
+                scenes.Quit();
+                return 2;
+            }
+            // A script's run lasts as long as the script, or to --seconds when that is later.
+            if (options.seconds)
+                runTo(*options.seconds);
+        } else {
+            runTo(options.seconds.value_or(10.0));
         }
-        runTo(seconds);
         return finish();
     }
 

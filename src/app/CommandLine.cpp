@@ -35,6 +35,9 @@ std::string Usage() {
            "  --seed N       seed of the random source (default 24301)\n"
            "  --pause-at S   send the game to the background at second S, back one second later\n"
            "  --dump         print the game's state as one JSON object at the end of the run\n"
+           "  --script FILE  play the actions in FILE, one a line, on the virtual clock (with\n"
+           "                 --headless): wait SECONDS, tap-ui PATH, tap-world NAME, key NAME;\n"
+           "                 a line that cannot be played stops the run (exit code 2)\n"
            "  --help         show this text\n";
 }
 
@@ -80,6 +83,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             r.options.pauseAt = s;
+        } else if (a == "--script") {
+            const std::string* v = value("--script");
+            if (!v)
+                return r;
+            r.options.script = *v;
         } else if (a == "--dump") {
             r.options.dump = true;
         } else if (a == "--seed") {
@@ -95,6 +103,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (r.options.script && !r.options.headless)
+        r.error = "option --script needs --headless";
     return r;
 }
 

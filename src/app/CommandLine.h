@@ -17,6 +17,8 @@ struct Options {
     std::optional<double> pauseAt;
     // Prints one JSON object on the game's state at the end of the run.
     bool dump = false;
+    // A file of actions played in order on the virtual clock (headless only).
+    std::optional<std::string> script;
     bool help = false;
 };
 

@@ -2,16 +2,66 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/SceneProbe.h"
 #include "engine/data/Enum.h"
 #include "engine/di/Context.h"
+#include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "infrastructure/input/IClickable.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/shared/GameExtensions.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "infrastructure/windows/WindowsService.h"
+#include "level/orders/ServedCounter.h"
+#include "level/workshops/DataWorkshop.h"
+#include "level/workshops/Workshop.h"
 
 namespace app {
+
+nlohmann::json DumpButtons(engine::Engine& engine) {
+    nlohmann::json out = nlohmann::json::array();
+    for (engine::Button* button : engine.FindObjectsOfType<engine::Button>()) {
+        const engine::GameObject& object = button->GetGameObject();
+        if (!button->IsInteractable() || !UiScreenPoint(engine, object))
+            continue;
+        const engine::Text* label = object.GetComponentInChildren<engine::Text>();
+        out.push_back({{"path", ObjectPath(object)}, {"text", label ? label->GetText() : std::string()}});
+    }
+    return out;
+}
+
+namespace {
+
+nlohmann::json Clickables(engine::Engine& engine) {
+    nlohmann::json out = nlohmann::json::array();
+    for (game::IClickable* clickable : engine.FindObjectsOfType<game::IClickable>()) {
+        const auto* component = dynamic_cast<const engine::Component*>(clickable);
+        if (!component)
+            continue;
+        const engine::GameObject& object = component->GetGameObject();
+        // Without a collider no ray finds it.
+        const engine::Collider* collider = object.GetComponentInChildren<engine::Collider>();
+        if (!collider || !collider->IsActiveAndEnabled())
+            continue;
+        out.push_back({{"name", object.Name()}, {"kind", ClickableKind(*clickable)}});
+    }
+    return out;
+}
+
+nlohmann::json Workshops(engine::Engine& engine) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const game::Workshop* workshop : engine.FindObjectsOfType<game::Workshop>()) {
+        if (const game::DataWorkshop* data = workshop->Data())
+            out.push_back({{"type", engine::EnumToString(data->Type)}, {"level", data->Level()}});
+    }
+    return out;
+}
+
+}  // namespace
 
 std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     nlohmann::json dump;
@@ -46,6 +96,10 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     dump["ingots"] = general.Ingots;
     dump["location"] = std::string(engine::EnumToString(general.CurrentLocation));
     dump["level"] = std::string(engine::EnumToString(general.CurrentLevel));
+    dump["buttons"] = DumpButtons(engine);
+    dump["clickables"] = Clickables(engine);
+    dump["workshops"] = Workshops(engine);
+    dump["served"] = game::ServedCounter::Served;
     return dump.dump();
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 class Engine;
 class SceneManager;
@@ -10,7 +12,11 @@ class SceneManager;
 namespace app {
 
 // One line of JSON on the state of the game at the end of a run: the loaded scenes, the active
-// game state, the world, the time scale, the balances, the level and the open windows.
+// game state, the world, the time scale, the balances, the level, the open windows, the visible
+// buttons that can be pressed (path and text), the world objects that take taps (name and kind),
+// the built workshops (type and level) and the customers served since the start.
 std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes);
+// Its list of buttons: [{"path": "Canvas/Card/Buy", "text": "Buy"}, ...].
+nlohmann::json DumpButtons(engine::Engine& engine);
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/resources/ResourceStore.h"
 #include "support/LogCapture.h"
+#include "support/OwnDataFolder.h"
 #include "support/TestHttpServer.h"
 
 namespace {
@@ -27,21 +28,7 @@ std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
     return out;
 }
 
-// A data folder of the test's own below the usual one, so that runs beside it do not meet its files.
-class OwnDataFolder {
-public:
-    explicit OwnDataFolder(const std::string& name) : previous_(engine::ResolveDataFolder()) {
-        path_ = previous_ / name;
-        std::filesystem::remove_all(path_);
-        setenv("ANVILWORKS_DATA_DIR", path_.c_str(), 1);
-    }
-    ~OwnDataFolder() { setenv("ANVILWORKS_DATA_DIR", previous_.c_str(), 1); }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
+using testsupport::OwnDataFolder;
 
 // Runs the game headless for three seconds on a fresh install; returns the studio events it wrote.
 std::vector<nlohmann::json> RunAndCollectStudioEvents(const OwnDataFolder& data) {
