@@ -17,6 +17,7 @@
 #include "level/orders/Order.h"
 #include "level/orders/OrderComponents.h"
 #include "level/orders/OrderPoint.h"
+#include "level/orders/ServedCounter.h"
 #include "level/orders/TipJar.h"
 #include "level/widgets/OrderMoneyWidget.h"
 #include "online/leaderboard/LeaderboardTaskEvents.h"
@@ -141,8 +142,10 @@ TEST_F(OrderPointTest, ThreeItemsArePaidOneByOneAndTheCustomerIsServedAfterTheLa
     OrderPoint& point = Placed(Ordered(3));
     Watch(point);
     point.TakeOrder();
+    game::ServedCounter::Reset();
     for (double carried : {10.0, 20.0, 30.0})
         point.OrderComplete(FakeCashier(carried));
+    EXPECT_EQ(game::ServedCounter::Served, 1) << "one customer, however many items";
 
     EXPECT_THAT(gold, ElementsAre(120, 160, 220)) << "each carried amount times the money boost";
     EXPECT_THAT(events, ElementsAre("completed 2", "completed 1", "all 0 Dagger taken summ 60", "increased",

@@ -10,6 +10,7 @@
 #include "level/orders/ICashier.h"
 #include "level/orders/ISkillValues.h"
 #include "level/orders/Order.h"
+#include "level/orders/ServedCounter.h"
 #include "level/orders/TipJar.h"
 #include "level/wallet/WalletService.h"
 #include "level/widgets/OrderMoneyWidget.h"
@@ -79,6 +80,7 @@ void OrderPoint::OrderComplete(const ICashier& cashier) {
         allOrdersCompleted_.Raise(remaining, product);
         increased_.Raise();
         LeaderboardTaskEvents::UpdateTask(SubTaskId::ServiceCustomer, 0);
+        ++ServedCounter::Served;
         _ordersCount = 0;
         if (NextOrder) {
             std::shared_ptr<Order> next = std::move(NextOrder);
