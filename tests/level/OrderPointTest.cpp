@@ -118,6 +118,22 @@ protected:
     engine::SubscriptionBag subs;
 };
 
+TEST_F(OrderPointTest, AtTheLevelsStartEveryCounterAmongTheScenesPointsIsFreeInTheirOrder) {
+    OrderPoint& first = MakeCounter();
+    OrderPoint& second = MakeCounter();
+    engine::GameObject& plain = engine.CreateObject("Plain");
+    std::vector<engine::Handle<game::Point>> points{
+        engine::Handle<game::Point>(&second),
+        engine::Handle<game::Point>(&plain.AddComponent<game::Point>()),
+        {},
+        engine::Handle<game::Point>(&first)};
+    Board().OrderPoints.clear();
+    OrderPoint::InitAll(points);
+    ASSERT_EQ(Board().OrderPoints.size(), 2u) << "plain points and gone ones are not counters";
+    EXPECT_EQ(Board().OrderPoints[0].Get(), &second);
+    EXPECT_EQ(Board().OrderPoints[1].Get(), &first);
+}
+
 TEST_F(OrderPointTest, APlacedOrderWaitsAndTakingItGivesOneAcceptedOrderPerItem) {
     OrderPoint& first = Placed(Ordered(1));
     OrderPoint& second = Placed(Ordered(3));

@@ -3,11 +3,13 @@
 #include "engine/di/Context.h"
 #include "engine/runtime/Engine.h"
 #include "infrastructure/save/SaveLoadService.h"
+#include "infrastructure/scenes/DataScene.h"
 #include "infrastructure/shared/GameExtensions.h"
 #include "infrastructure/starters/IOfflineIncomeService.h"
 #include "infrastructure/states/GameOpenState.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "infrastructure/states/LoadLevelState.h"
+#include "level/orders/OrderPoint.h"
 
 namespace game {
 
@@ -15,6 +17,7 @@ void GameStarter::Inject(const engine::Resolver& resolver) {
     SavingStarter::Inject(resolver);
     stateMachine_ = &resolver.Resolve<GameStateMachine>();
     offlineIncome_ = resolver.TryResolve<IOfflineIncomeService>();
+    dataScene_ = resolver.TryResolve<DataScene>();
 }
 
 void GameStarter::Awake() {
@@ -23,6 +26,8 @@ void GameStarter::Awake() {
 }
 
 void GameStarter::Start() {
+    if (dataScene_)
+        OrderPoint::InitAll(dataScene_->OrderPoint);
     stateMachine_->Enter<LoadLevelState>();
     StartRoutine(OfferIncomeLater());
     LocalStorage& storage = SaveLoadService::Storage();

@@ -5,6 +5,7 @@
 
 namespace game {
 
+struct DataScene;
 class GameStateMachine;
 class IOfflineIncomeService;
 
@@ -30,6 +31,7 @@ private:
     void OfferIncome();
 
     GameStateMachine* stateMachine_ = nullptr;
+    const DataScene* dataScene_ = nullptr;
     IOfflineIncomeService* offlineIncome_ = nullptr;
 };
 

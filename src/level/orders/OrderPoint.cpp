@@ -32,6 +32,13 @@ void OrderPoint::Init() {
         _gameData->OrderPoints.emplace_back(this);
 }
 
+void OrderPoint::InitAll(const std::vector<engine::Handle<Point>>& points) {
+    for (const engine::Handle<Point>& point : points) {
+        if (auto* counter = dynamic_cast<OrderPoint*>(point.Get()))
+            counter->Init();
+    }
+}
+
 engine::Transform& OrderPoint::CustomerPos() const {
     engine::Transform* t = _customerPos.Get();
     return t ? *t : GetTransform();

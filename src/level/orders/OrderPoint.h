@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -36,6 +37,8 @@ public:
 
     // Joins the free counters.
     void Init();
+    // Frees every counter among the scene's points, in their order (the level's start).
+    static void InitAll(const std::vector<engine::Handle<Point>>& points);
     void GiveOrder(std::shared_ptr<Order> order);
     // One accepted order per item.
     void TakeOrder();
