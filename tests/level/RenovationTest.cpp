@@ -9,12 +9,23 @@
 #include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/SaveTestSupport.h"
+#include "infrastructure/bootstrap/RoutineRunner.h"
 #include "infrastructure/content/GameContent.h"
+#include "infrastructure/scenes/ISceneLoadGate.h"
+#include "infrastructure/scenes/SceneLoader.h"
+#include "infrastructure/scenes/SceneLoaderSettings.h"
 #include "infrastructure/scenes/DataRenovate.h"
 #include "infrastructure/scenes/DataScene.h"
 #include "infrastructure/shared/GameExtensions.h"
+#include "infrastructure/states/GameLoopState.h"
+#include "infrastructure/states/GameOpenState.h"
+#include "infrastructure/states/GamePauseState.h"
+#include "infrastructure/states/GameStateMachine.h"
+#include "infrastructure/states/GameWinState.h"
+#include "infrastructure/states/LoadLevelState.h"
 #include "infrastructure/staticdata/StaticDataService.h"
 #include "infrastructure/ticks/TicksService.h"
 #include "infrastructure/widgets/ButtonWithText.h"
@@ -22,12 +33,14 @@
 #include "infrastructure/windows/WindowsService.h"
 #include "level/renovation/LevelTaskWidget.h"
 #include "level/renovation/MainTask.h"
+#include "level/renovation/OpenPopup.h"
 #include "level/renovation/RenovateButton.h"
 #include "level/renovation/RenovatePanel.h"
 #include "level/renovation/RenovateRecords.h"
 #include "level/renovation/RenovationService.h"
 #include "level/renovation/WorkshopLevelTask.h"
 #include "level/wallet/WalletService.h"
+#include "support/LogCapture.h"
 
 using game::ButtonStateType;
 using game::ChestType;
@@ -45,6 +58,14 @@ struct FlagTask : game::MainTask {
     }
     bool met;
     mutable int asked = 0;
+};
+
+// Every gate open: a win's scene load goes ahead at once.
+struct OpenGate : game::ISceneLoadGate {
+    bool KitInitialized() const override { return true; }
+    bool MediationReady() const override { return true; }
+    bool ConsentFinished() const override { return true; }
+    bool ConsentFormShown() const override { return false; }
 };
 
 // A level over the game's own resources with a renovation record made here.
@@ -66,6 +87,7 @@ protected:
                        engine::TemplateInstantiator>();
         level.Bind<game::WalletService>();
         level.Bind<game::RenovationService>().Construct<game::DataScene, game::WalletService>();
+        level.Bind<game::GameStateMachine>().FromInstance(machine);
         level.Start();
         Ui().CreateUIRoot();
         Ui().CreateContainers();
@@ -109,6 +131,17 @@ protected:
     engine::Container container{engine};
     std::shared_ptr<game::DataRenovate> renovate = std::make_shared<game::DataRenovate>();
     game::DataScene data;
+    engine::SceneManager scenes{engine, container};
+    OpenGate gate;
+    game::SceneLoaderSettings loaderSettings;
+    game::SceneLoader loader{engine, scenes, gate, loaderSettings};
+    game::RoutineRunner routines{engine};
+    game::LoadLevelState loadState{data, routines};
+    game::GameLoopState loopState{engine};
+    game::GameWinState winState{save, data, loader};
+    game::GamePauseState pauseState{engine};
+    game::GameOpenState openState{engine, data};
+    game::GameStateMachine machine{loadState, loopState, winState, pauseState, openState};
     engine::Context& level = container.CreateContext("Level");
 };
 
@@ -209,6 +242,42 @@ TEST_F(RenovationTest, AnUnmetRequirementKeepsTheButtonInactiveAndTheRewardHidde
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0]->CheckIcon.Get()->ActiveSelf());
     EXPECT_FALSE(lines[1]->CheckIcon.Get()->ActiveSelf());
+}
+
+TEST_F(RenovationTest, TheWindowWinsOnlyWhenTheRenovationIsPossibleWhateverTheButtonAllows) {
+    renovate->Price = 500;
+    renovate->NextLevelType = game::LevelType::Location_2;
+    AddTask(true);
+    Wallet().SetCurrentMoney(100);
+    game::RenovatePanel& panel = OpenPanel();
+    {
+        testsupport::LogCapture log;
+        panel.Renovate();
+        EXPECT_NE(machine.ActiveState(), &winState);
+        EXPECT_TRUE(log.Contains("the renovation is not possible yet"));
+    }
+    Wallet().SetCurrentMoney(500);
+    panel.Renovate();
+    EXPECT_EQ(machine.ActiveState(), &winState);
+    EXPECT_EQ(game::SaveLoadService::Storage().GeneralData->CurrentLevel, game::LevelType::Location_2);
+    EXPECT_FALSE(game::SaveLoadService::Storage().OtherData.LevelIsOpen);
+}
+
+TEST_F(RenovationTest, ThePopupsPressStartsPlayMarksTheLevelOpenedAndCloses) {
+    renovate->BeforeSprite = store.FindSprite("Shop_Before");
+    machine.Enter<game::GameOpenState>();
+    auto* popup = Ui().CreateWindow<game::OpenPopup>(WindowId::OpenPopup, UIContainerId::None);
+    ASSERT_NE(popup, nullptr);
+    Frames(2);
+    EXPECT_EQ(engine.GetTime().TimeScale(), 0.0);
+    EXPECT_EQ(popup->Icon.Get()->GetSprite(), renovate->BeforeSprite);
+    engine::Handle<game::OpenPopup> handle(popup);
+    popup->Press();
+    Frames(1);
+    EXPECT_EQ(machine.ActiveState(), &loopState);
+    EXPECT_EQ(engine.GetTime().TimeScale(), 1.0);
+    EXPECT_TRUE(game::SaveLoadService::Storage().OtherData.LevelIsOpen);
+    EXPECT_FALSE(handle.Alive());
 }
 
 TEST_F(RenovationTest, TheRewardLineNamesTheFirstChestAndTheCount) {
