@@ -67,9 +67,10 @@ TEST_F(RenovationRun, RenovatingTheFirstLevelLoadsTheSecondAndSavesIt) {
     WriteMainStorage({{"Version", 1},
                       {"MoneyData", {{"Money", 600}}},
                       {"WorkshopData", {{"WorkshopsLevels", {{"Dagger", 2}}}}}});
-    const nlohmann::json won = Play(std::string("wait 1\ntap-ui ") + kPopupButton +
-                                    "\nwait 0.5\ntap-ui UIRoot/HUD/Main/Bottom/RenovateButton\nwait 0.5\n"
-                                    "tap-ui UIRoot/Normal/Main/RenovatePanel/Content/RenovateButton\nwait 2\n");
+    const nlohmann::json won =
+        Play(std::string("wait 1\ntap-ui ") + kPopupButton +
+             "\nwait 0.5\ntap-ui UIRoot/HUD/Main/Bottom/RenovateButton\nwait 0.5\n"
+             "tap-ui UIRoot/Normal/Main/RenovatePanel/Content/RenovateButton\nwait 2\n");
     EXPECT_EQ(won["scenes"], nlohmann::json::array({"Story_Location_2", "Meta"}));
     EXPECT_EQ(won["level"], "Location_2");
     EXPECT_EQ(won["gold"], 10.0);  // the won world starts anew

@@ -35,19 +35,23 @@ Json Renovate() {
 void WriteTree(const testsupport::TempFolder& dir, const Json& record, const std::string& reference,
                const std::string& coreLevels) {
     dir.Write("Sprites/_manifest.json", R"(["Sheet"])");
-    dir.Write("Sprites/Sheet.sprites.json", R"({"texture": "", "sprites": [{"name": "Pic", "rect": [0, 0, 8, 8]}]})");
+    dir.Write("Sprites/Sheet.sprites.json",
+              R"({"texture": "", "sprites": [{"name": "Pic", "rect": [0, 0, 8, 8]}]})");
     dir.Write("Scenes/_manifest.json", R"(["Story_Location_1", "Story_Location_2"])");
     for (const char* name : {"Story_Location_1", "Story_Location_2"}) {
-        const std::string path =
-            name == std::string("Story_Location_1") ? reference : "StaticData/Renovates/Locations/Story_Location_1";
-        dir.Write(std::string("Scenes/") + name + ".scene.json",
-                  R"({"name": ")" + std::string(name) + R"(", "parent": "app", "installers": [
-                      {"type": "SceneInstaller", "settings": {"dataRenovate": ")" + path + R"("}}], "objects": []})");
+        const std::string path = name == std::string("Story_Location_1")
+                                     ? reference
+                                     : "StaticData/Renovates/Locations/Story_Location_1";
+        dir.Write(std::string("Scenes/") + name + ".scene.json", R"({"name": ")" + std::string(name) +
+                                                                     R"(", "parent": "app", "installers": [
+                      {"type": "SceneInstaller", "settings": {"dataRenovate": ")" +
+                                                                     path + R"("}}], "objects": []})");
     }
     dir.Write("StaticData/Renovates/Locations/Story_Location_1.json", record.dump());
     dir.Write("StaticData/Renovates/Locations/_manifest.json", coreLevels);
-    dir.Write("StaticData/Renovates/Tasks/Dagger.json",
-              R"({"$type": "WorkshopLevelTask", "description": "at {value}", "value": 2, "workshop": "Dagger"})");
+    dir.Write(
+        "StaticData/Renovates/Tasks/Dagger.json",
+        R"({"$type": "WorkshopLevelTask", "description": "at {value}", "value": 2, "workshop": "Dagger"})");
 }
 
 const std::string kRecord = "StaticData/Renovates/Locations/Story_Location_1";
@@ -90,7 +94,8 @@ TEST(RenovationContent, TheCheckReportsARenovationReferenceThatDoesNotResolve) {
         bool found = false;
         for (const auto& i : issues.All())
             found |= i.file == c.file && i.path == c.path;
-        EXPECT_TRUE(found) << c.name << ": " << (issues.Empty() ? "no issue" : issues.All().front().Describe());
+        EXPECT_TRUE(found) << c.name << ": "
+                           << (issues.Empty() ? "no issue" : issues.All().front().Describe());
     }
 }
 

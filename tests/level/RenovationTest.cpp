@@ -14,11 +14,11 @@
 #include "infrastructure/SaveTestSupport.h"
 #include "infrastructure/bootstrap/RoutineRunner.h"
 #include "infrastructure/content/GameContent.h"
+#include "infrastructure/scenes/DataRenovate.h"
+#include "infrastructure/scenes/DataScene.h"
 #include "infrastructure/scenes/ISceneLoadGate.h"
 #include "infrastructure/scenes/SceneLoader.h"
 #include "infrastructure/scenes/SceneLoaderSettings.h"
-#include "infrastructure/scenes/DataRenovate.h"
-#include "infrastructure/scenes/DataScene.h"
 #include "infrastructure/shared/GameExtensions.h"
 #include "infrastructure/states/GameLoopState.h"
 #include "infrastructure/states/GameOpenState.h"
@@ -104,7 +104,8 @@ protected:
     }
 
     game::RenovatePanel& OpenPanel() {
-        game::RenovatePanel* panel = Ui().CreateWindow<game::RenovatePanel>(WindowId::RenovatePanel, UIContainerId::None);
+        game::RenovatePanel* panel =
+            Ui().CreateWindow<game::RenovatePanel>(WindowId::RenovatePanel, UIContainerId::None);
         EXPECT_NE(panel, nullptr);
         Frames(2);
         return *panel;

@@ -22,8 +22,8 @@ void StaticDataService::LoadCoreLevels() {
         if (dynamic_cast<const DataRenovate*>(resources_.ReadTagged(file).get())) {
             levels.push_back(entry);
         } else {
-            engine::Console::LogError(
-                fmt::format("StaticDataService: the core level '{}' is no renovation record; it is left out", entry));
+            engine::Console::LogError(fmt::format(
+                "StaticDataService: the core level '{}' is no renovation record; it is left out", entry));
         }
     }
     GameExtensions::SetCoreLevels(std::move(levels));

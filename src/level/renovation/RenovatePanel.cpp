@@ -101,7 +101,8 @@ void RenovatePanel::CreateTaskLines() {
     if (!record || !content || !TaskTemplate || !instantiator_ || !context_)
         return;
     for (const auto& task : record->Tasks) {
-        engine::GameObject* line = instantiator_->Instantiate(*TaskTemplate, *context_, &content->GetGameObject());
+        engine::GameObject* line =
+            instantiator_->Instantiate(*TaskTemplate, *context_, &content->GetGameObject());
         LevelTaskWidget* widget = line ? line->GetComponent<LevelTaskWidget>() : nullptr;
         if (!widget) {
             engine::Console::LogError("RenovatePanel: the requirement line template has no LevelTaskWidget");
@@ -123,7 +124,7 @@ void RenovatePanel::Refresh(double money) {
     }
     if (ButtonWithText* button = RenovateButtonHandle.Get(); button && button->TextMesh())
         button->TextMesh()->SetText(label);
-    state_ = !_isAllComplete ? ButtonStateType::Inactive
+    state_ = !_isAllComplete  ? ButtonStateType::Inactive
              : money >= price ? ButtonStateType::Active
                               : ButtonStateType::Stop;
     if (ButtonStateSwitcher* switcher = ButtonState.Get())

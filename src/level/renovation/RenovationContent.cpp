@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/resources/ResourceStore.h"
+#include "infrastructure/helpers/BuyInfo.h"
 #include "infrastructure/scenes/DataRenovate.h"
 #include "infrastructure/shared/GameExtensions.h"
 #include "infrastructure/staticdata/AssetPath.h"
-#include "infrastructure/helpers/BuyInfo.h"
 #include "infrastructure/widgets/ButtonStateSwitcher.h"
 #include "infrastructure/widgets/ButtonWithText.h"
 #include "level/renovation/LevelTaskWidget.h"
@@ -36,16 +36,14 @@ void ReadWindowsWithContent(WindowsWithContent& w, engine::FieldReader& f) {
 // scene its win loads.
 class RenovationCheck {
 public:
-    explicit RenovationCheck(engine::ContentCheckContext& c) : c_(c) {
-        scenes_ = c.store.Manifest("Scenes");
-    }
+    explicit RenovationCheck(engine::ContentCheckContext& c) : c_(c) { scenes_ = c.store.Manifest("Scenes"); }
 
     void Run() {
         for (const std::string& entry : c_.store.Manifest(AssetPath::DataCoreLevels)) {
             const std::string file = std::string(AssetPath::DataCoreLevels) + "/" + entry + ".json";
             if (!HasScene(entry))
-                c_.store.Issues().Add(file, {}, "a core level is named after its scene, and no scene is '" +
-                                                    entry + "'");
+                c_.store.Issues().Add(
+                    file, {}, "a core level is named after its scene, and no scene is '" + entry + "'");
             if (c_.store.Exists(file) && !std::dynamic_pointer_cast<DataRenovate>(c_.store.ReadTagged(file)))
                 c_.store.Issues().Add(file, "$type", "the core levels are renovation records");
         }
@@ -104,7 +102,8 @@ private:
         }
         if (eventLevel)
             return;
-        const std::string next = GameExtensions::GetLevelName(record->NextLevelLocationType, record->NextLevelType);
+        const std::string next =
+            GameExtensions::GetLevelName(record->NextLevelLocationType, record->NextLevelType);
         if (!HasScene(next))
             c_.store.Issues().Add(recordFile, "nextLevelType", "the next level '" + next + "' is no scene");
     }
@@ -148,9 +147,9 @@ void RegisterRenovationContent(engine::ContentRegistry& registry) {
         f.ReadComponent("title", p.Title);
     });
     c.Register<RenovateButton>("RenovateButton");
-    c.Register<RenovateButtonWidget>("RenovateButtonWidget", [](RenovateButtonWidget& w, engine::FieldReader& f) {
-        f.ReadComponent("buyInfo", w.BuyInfo);
-    });
+    c.Register<RenovateButtonWidget>(
+        "RenovateButtonWidget",
+        [](RenovateButtonWidget& w, engine::FieldReader& f) { f.ReadComponent("buyInfo", w.BuyInfo); });
 }
 
 }  // namespace game
