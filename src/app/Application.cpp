@@ -47,6 +47,7 @@
 #include "infrastructure/input/InputSettings.h"
 #include "infrastructure/installers/ProjectServicesInstaller.h"
 #include "infrastructure/save/SaveCipherSettings.h"
+#include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/ISceneLoadGate.h"
 #include "infrastructure/scenes/SceneLoaderSettings.h"
 #include "kit/core/Zelvanto.h"
@@ -104,6 +105,8 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err)
         script = std::move(parsed.actions);
     }
     game::ServedCounter::Reset();
+    // Each run starts like a new process: a save folder without files gives a new save.
+    game::SaveLoadService::ResetStorage();
 
     engine::Engine e;
     e.SetRandom(std::make_unique<engine::SeededRandom>(options.seed));

@@ -133,7 +133,10 @@ TEST(ScriptRun, ATapOnAPurchaseSpotThroughTheCameraRayAsksForItsBuyCard) {
         EXPECT_FALSE(askedForTheCard(log, r.Dump()));
     }
     testsupport::LogCapture log;
-    const ScriptRun r = Play("wait 1\n# the first spot\ntap-world Spot_Dagger\nwait 0.2\n");
+    // A new level starts under its open popup, which covers the world until it is pressed.
+    const ScriptRun r = Play(
+        "wait 1\ntap-ui UIRoot/High/Main/OpenPopup/Content/Button\nwait 0.2\n# the first spot\n"
+        "tap-world Spot_Dagger\nwait 0.2\n");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(askedForTheCard(log, r.Dump()));
 }

@@ -151,8 +151,10 @@ protected:
 
     static game::DataScene DefaultData() {
         game::DataScene d;
-        d.DataRenovate =
-            game::DataRenovate{false, game::LocationType::Story, game::LevelType::Location_2, 5000};
+        auto renovate = std::make_shared<game::DataRenovate>();
+        renovate->NextLevelType = game::LevelType::Location_2;
+        renovate->Price = 5000;
+        d.DataRenovate = renovate;
         return d;
     }
 

@@ -13,6 +13,7 @@
 #include "infrastructure/windows/WindowsContent.h"
 #include "kit/platform/PendravikLocalizationText.h"
 #include "level/orders/OrderComponents.h"
+#include "level/renovation/RenovationContent.h"
 #include "level/units/UnitComponents.h"
 #include "level/widgets/LevelWidgetComponents.h"
 #include "level/workshops/WorkshopContent.h"
@@ -50,6 +51,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterWorkshopContent(registry);
     RegisterLevelWidgetComponents(registry);
     RegisterOrderComponents(registry);
+    RegisterRenovationContent(registry);
 }
 
 }  // namespace game

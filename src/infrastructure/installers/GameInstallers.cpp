@@ -1,6 +1,7 @@
 #include "infrastructure/installers/GameInstallers.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/di/Context.h"
 #include "engine/resources/ResourceStore.h"
@@ -30,6 +31,8 @@
 #include "level/orders/GameData.h"
 #include "level/orders/NavigationService.h"
 #include "level/orders/OrderService.h"
+#include "level/renovation/RenovateRecords.h"
+#include "level/renovation/RenovationService.h"
 #include "level/wallet/WalletService.h"
 #include "level/workshops/WorkShopCreator.h"
 #include "level/workshops/WorkshopService.h"
@@ -47,9 +50,13 @@ void SceneInstaller(engine::Context& context, engine::FieldReader& f) {
     f.ReadComponent("cashierSpawnPoint", data->CashierSpawnPoint);
     f.ReadComponent("investorPoint", data->InvestorPoint);
     f.ReadComponent("confetti", data->Confetti);
-    DataRenovate renovate;
-    if (f.Read("dataRenovate", renovate))
-        data->DataRenovate = renovate;
+    // A path to the level's renovation record; the resource check reads it when no store is bound.
+    std::string renovate;
+    if (f.Read("dataRenovate", renovate)) {
+        if (auto* resources = context.TryResolve<engine::ResourceStore>())
+            data->DataRenovate = RenovateRecords::Load(*resources, renovate);
+    }
+    f.Read("dataItemsRewards", data->DataItemsRewards);
     f.Read("cameraBounds", data->CameraBounds);
     f.ReadComponents("orderPoint", data->OrderPoint);
     f.ReadComponents("workShopBase", data->WorkShopBase);
@@ -88,6 +95,7 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     BindStaticData(context).NonLazy();
     context.Bind<TicksService>();
     context.Bind<WalletService>();
+    context.Bind<RenovationService>().Construct<DataScene, WalletService>();
     BindWindowServices(context);
     context.Bind<GameData>();
     context.Bind<OrderService>().Construct<GameData, DataScene, engine::Engine>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "engine/animation/ParticleSystem.h"
@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Transform.h"
+#include "infrastructure/enums/ChestType.h"
 #include "infrastructure/enums/GameEventType.h"
 #include "infrastructure/enums/GameType.h"
 #include "infrastructure/helpers/Point.h"
@@ -26,7 +27,9 @@ struct DataScene {
     engine::Handle<engine::Transform> InvestorPoint;
     engine::Handle<engine::ParticleSystem> Confetti;
     // None in a level without renovation.
-    std::optional<game::DataRenovate> DataRenovate;
+    std::shared_ptr<const game::DataRenovate> DataRenovate;
+    // The chests a win grants, in order.
+    std::vector<ChestType> DataItemsRewards;
     engine::Vector2 CameraBounds{-6, 2};
     // The counters, in scene order; cashiers take them from the last one backwards.
     std::vector<engine::Handle<Point>> OrderPoint;

@@ -4,12 +4,29 @@
 
 #include "engine/core/Console.h"
 #include "engine/resources/ResourceStore.h"
+#include "infrastructure/scenes/DataRenovate.h"
+#include "infrastructure/shared/GameExtensions.h"
 #include "infrastructure/staticdata/StaticDataKinds.h"
 
 namespace game {
 
 StaticDataService::StaticDataService(engine::ResourceStore& resources) : resources_(resources) {
     ForEachStaticDataKind([this]<typename TKey>(std::string_view folder) { Load<TKey>(folder); });
+    LoadCoreLevels();
+}
+
+void StaticDataService::LoadCoreLevels() {
+    std::vector<std::string> levels;
+    for (const std::string& entry : resources_.Manifest(AssetPath::DataCoreLevels)) {
+        const std::string file = std::string(AssetPath::DataCoreLevels) + "/" + entry + ".json";
+        if (dynamic_cast<const DataRenovate*>(resources_.ReadTagged(file).get())) {
+            levels.push_back(entry);
+        } else {
+            engine::Console::LogError(fmt::format(
+                "StaticDataService: the core level '{}' is no renovation record; it is left out", entry));
+        }
+    }
+    GameExtensions::SetCoreLevels(std::move(levels));
 }
 
 void StaticDataService::LoadKind(std::type_index key, std::string_view keyName, std::string_view folder) {

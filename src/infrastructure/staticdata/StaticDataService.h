@@ -22,7 +22,8 @@ namespace game {
 // content error that is logged, never thrown (the resource check reports both beforehand).
 class StaticDataService {
 public:
-    // Loads every kind of ForEachStaticDataKind from its folder.
+    // Loads every kind of ForEachStaticDataKind from its folder, and the core level list: the
+    // renovation records of the core level folder in manifest order, named by their scenes.
     explicit StaticDataService(engine::ResourceStore& resources);
 
     // Every record of the folder that is keyed by TKey becomes the sequence of that key type, in
@@ -83,6 +84,7 @@ public:
 private:
     using Records = std::vector<std::shared_ptr<const IStaticDataBase>>;
 
+    void LoadCoreLevels();
     void LoadKind(std::type_index key, std::string_view keyName, std::string_view folder);
     const Records* Find(std::type_index key) const;
     static void ReportWrongClass(const IStaticDataBase& record);

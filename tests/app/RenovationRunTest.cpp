@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Application.h"
+#include "support/OwnDataFolder.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+const char* kPopupButton = "UIRoot/High/Main/OpenPopup/Content/Button";
+
+// Headless runs of one install: each run plays its script over the same data folder.
+class RenovationRun : public ::testing::Test {
+protected:
+    // A save of the first level the way the game writes plain JSON.
+    void WriteMainStorage(const nlohmann::json& storage) const {
+        std::filesystem::create_directories(data.Path());
+        std::ofstream(data.Path() / "MainStorage.so") << storage.dump();
+    }
+
+    nlohmann::json Play(const std::string& script) {
+        scripts.Write("play.txt", script);
+        app::Options o;
+        o.headless = true;
+        o.dump = true;
+        o.script = (scripts.Path() / "play.txt").string();
+        std::ostringstream out, err;
+        EXPECT_EQ(app::RunApplication(o, out, err), 0) << err.str();
+        const std::string text = out.str();
+        const size_t end = text.find_last_not_of('\n');
+        const size_t start = text.rfind('\n', end);
+        return nlohmann::json::parse(text.substr(start == std::string::npos ? 0 : start + 1, end - start));
+    }
+
+    static bool HasWindow(const nlohmann::json& dump, const std::string& id) {
+        const nlohmann::json& windows = dump["windows"];
+        return std::find(windows.begin(), windows.end(), id) != windows.end();
+    }
+
+    const testsupport::OwnDataFolder data{"renovation-run"};
+    const testsupport::TempFolder scripts;
+};
+
+TEST_F(RenovationRun, ThePopupStartsPlayOnceAndTheOpenedLevelIsSaved) {
+    const nlohmann::json waiting = Play("wait 1\n");
+    EXPECT_EQ(waiting["timeScale"], 0.0);
+    EXPECT_TRUE(HasWindow(waiting, "OpenPopup"));
+
+    const nlohmann::json playing = Play(std::string("wait 1\ntap-ui ") + kPopupButton + "\nwait 0.5\n");
+    EXPECT_EQ(playing["timeScale"], 1.0);
+    EXPECT_FALSE(HasWindow(playing, "OpenPopup"));
+
+    // The next start remembers the level was opened.
+    const nlohmann::json again = Play("wait 1\n");
+    EXPECT_FALSE(HasWindow(again, "OpenPopup"));
+}
+
+TEST_F(RenovationRun, RenovatingTheFirstLevelLoadsTheSecondAndSavesIt) {
+    // The requirement met (the dagger workshop at level 2) and the gold at the price.
+    WriteMainStorage({{"Version", 1},
+                      {"MoneyData", {{"Money", 600}}},
+                      {"WorkshopData", {{"WorkshopsLevels", {{"Dagger", 2}}}}}});
+    const nlohmann::json won =
+        Play(std::string("wait 1\ntap-ui ") + kPopupButton +
+             "\nwait 0.5\ntap-ui UIRoot/HUD/Main/Bottom/RenovateButton\nwait 0.5\n"
+             "tap-ui UIRoot/Normal/Main/RenovatePanel/Content/RenovateButton\nwait 2\n");
+    EXPECT_EQ(won["scenes"], nlohmann::json::array({"Story_Location_2", "Meta"}));
+    EXPECT_EQ(won["level"], "Location_2");
+    EXPECT_EQ(won["gold"], 10.0);  // the won world starts anew
+    EXPECT_EQ(won["workshops"], nlohmann::json::array());
+    EXPECT_TRUE(HasWindow(won, "OpenPopup"));
+
+    const nlohmann::json next = Play("wait 1\n");
+    EXPECT_EQ(next["scenes"], nlohmann::json::array({"Story_Location_2", "Meta"}));
+}
+
+TEST_F(RenovationRun, TheHudButtonOpensTheRenovateWindowAndShortOfGoldNothingIsWon) {
+    WriteMainStorage({{"Version", 1},
+                      {"MoneyData", {{"Money", 499}}},
+                      {"WorkshopData", {{"WorkshopsLevels", {{"Dagger", 2}}}}}});
+    const nlohmann::json dump = Play(std::string("wait 1\ntap-ui ") + kPopupButton +
+                                     "\nwait 0.5\ntap-ui UIRoot/HUD/Main/Bottom/RenovateButton\nwait 0.5\n");
+    EXPECT_EQ(dump["scenes"], nlohmann::json::array({"Story_Location_1", "Meta"}));
+    EXPECT_TRUE(HasWindow(dump, "RenovatePanel"));
+}
+
+}  // namespace
