@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/Script.h"
+#include "infrastructure/save/SaveLoadService.h"
 #include "support/LogCapture.h"
 #include "support/OwnDataFolder.h"
 #include "support/TempFolder.h"
@@ -31,6 +33,9 @@ ScriptRun Play(const std::string& script, std::optional<double> seconds = std::n
     const testsupport::TempFolder folder;
     folder.Write("play.txt", script);
     const testsupport::OwnDataFolder data("script-run");
+    // The storage outlives a run in this process: each run starts as a new install, and leaves
+    // none of its progress to the runs after it.
+    game::SaveLoadService::ResetStorage();
     app::Options o;
     o.headless = true;
     o.dump = true;
