@@ -46,6 +46,7 @@ ScriptRun Play(const std::string& script, std::optional<double> seconds = std::n
     r.code = app::RunApplication(o, out, err);
     r.out = out.str();
     r.err = err.str();
+    game::SaveLoadService::ResetStorage();
     return r;
 }
 
@@ -159,6 +160,26 @@ TEST(ScriptRun, TheDumpListsClickablesWorkshopsButtonsAndServed) {
         EXPECT_TRUE(button["path"].is_string()) << button;
         EXPECT_TRUE(button["text"].is_string()) << button;
     }
+}
+
+// The first spot's buy card takes the starting gold and builds the workshop; the built workshop
+// then opens its upgrade card.
+TEST(ScriptRun, TheBuyCardOfTheFirstSpotBuildsItsWorkshopAndTheWorkshopOpensItsUpgradeCard) {
+    const char* const card = "UIRoot/Normal/Main/BuyWorkshopPanel/Button";
+    const ScriptRun shown = Play("wait 1\ntap-world Spot_Dagger\nwait 0.2\n");
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    const nlohmann::json buttons = shown.Dump()["buttons"];
+    const auto listed = std::find_if(buttons.begin(), buttons.end(),
+                                     [&](const nlohmann::json& b) { return b["path"] == card; });
+    EXPECT_NE(listed, buttons.end()) << buttons;
+
+    const ScriptRun bought = Play(std::string("wait 1\ntap-world Spot_Dagger\nwait 0.2\ntap-ui ") + card +
+                                  "\nwait 0.5\ntap-world Workshop\nwait 0.2\n");
+    ASSERT_EQ(bought.code, 0) << bought.err;
+    const nlohmann::json dump = bought.Dump();
+    EXPECT_EQ(dump["workshops"], nlohmann::json::parse(R"([{"level": 1, "type": "Dagger"}])"));
+    EXPECT_EQ(dump["gold"], 0.0);  // a new world's 10 gold, the price
+    EXPECT_EQ(dump["windows"], nlohmann::json::array({"UpgradeWorkshopPanel"}));
 }
 
 }  // namespace
