@@ -22,9 +22,11 @@
 #include "infrastructure/windows/UIManager.h"
 #include "infrastructure/windows/WindowsService.h"
 #include "level/wallet/WalletService.h"
+#include "level/widgets/BoostEffectWidget.h"
 #include "level/widgets/BuilderIconWidget.h"
 #include "level/widgets/BuyWorkshopWidget.h"
 #include "level/widgets/CurrencySpriteChanger.h"
+#include "level/widgets/UpgradeArrowWidget.h"
 #include "level/widgets/UpgradeWorkshopWidget.h"
 #include "level/widgets/WorkshopBonusWidget.h"
 #include "level/widgets/WorkshopCardText.h"
@@ -371,6 +373,44 @@ TEST_F(WorkshopCardsTest, TheHudGoldIconIsTheEventGoldInAnEventWorld) {
                   store.FindSprite(c.sprite))
             << c.sprite;
         top->Destroy();
+    }
+}
+
+TEST_F(WorkshopCardsTest, ABoostEffectStaysWhereItWasPlacedGrowsShowsAndGoes) {
+    struct SharedSprites {
+        explicit SharedSprites(engine::ResourceStore& s) { game::SpriteManager::SetSource(&s); }
+        ~SharedSprites() { game::SpriteManager::SetSource(nullptr); }
+    } sprites(store);
+    auto* effect = dynamic_cast<game::BoostEffectWidget*>(
+        Service().CreateBoostEffectWidget({2, 1, 0}, game::SpriteId::BoostInst));
+    ASSERT_NE(effect, nullptr);
+    engine::Handle<game::BoostEffectWidget> alive(*effect);
+    const engine::Camera& camera = *data.MainCamera.Get();
+    const engine::Vector3 placed = camera.WorldToScreenPoint({2, 1, 0});
+    EXPECT_NEAR(effect->GetTransform().Position().x, placed.x, 1e-3);
+    EXPECT_EQ(effect->Image.Get()->GetSprite(), store.FindSprite("BoostInst"));
+    Seconds(0.45);  // nearly grown and shown, still before the fade-out
+    EXPECT_NEAR(effect->GetTransform().LocalScale().x, 1.1f, 0.01);
+    EXPECT_NEAR(effect->Image.Get()->GetColor().a, 1, 0.02);
+    EXPECT_NEAR(effect->GetTransform().Position().x, placed.x, 1e-3);  // it never follows
+    Seconds(0.45);
+    EXPECT_FALSE(alive.Alive());
+}
+
+TEST_F(WorkshopCardsTest, AnUpgradeArrowFollowsItsWorldPointOnlyWhenTicked) {
+    const engine::Camera& camera = *data.MainCamera.Get();
+    for (bool ticked : {false, true}) {
+        auto* arrow = Ui().CreateWindow<game::UpgradeArrowWidget>(WindowId::UpgradeArrowWidget,
+                                                                  game::UIContainerId::None);
+        ASSERT_NE(arrow, nullptr);
+        arrow->Init({3, -1, 0}, ticked);
+        Seconds(0.05);
+        const engine::Vector3 expected =
+            ticked ? camera.WorldToScreenPoint({3, -1, 0}) : engine::Vector3{3, -1, 0};
+        EXPECT_NEAR(arrow->GetTransform().Position().x, expected.x, 1e-3) << ticked;
+        EXPECT_NEAR(arrow->GetTransform().Position().y, expected.y, 1e-3) << ticked;
+        arrow->Close();
+        Seconds(0.05);
     }
 }
 
