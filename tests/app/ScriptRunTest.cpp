@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/Script.h"
+#include "infrastructure/save/SaveLoadService.h"
 #include "support/LogCapture.h"
 #include "support/OwnDataFolder.h"
 #include "support/TempFolder.h"
@@ -31,6 +33,9 @@ ScriptRun Play(const std::string& script, std::optional<double> seconds = std::n
     const testsupport::TempFolder folder;
     folder.Write("play.txt", script);
     const testsupport::OwnDataFolder data("script-run");
+    // The storage outlives a run in this process: each run starts as a new install, and leaves
+    // none of its progress to the runs after it.
+    game::SaveLoadService::ResetStorage();
     app::Options o;
     o.headless = true;
     o.dump = true;
@@ -41,6 +46,7 @@ ScriptRun Play(const std::string& script, std::optional<double> seconds = std::n
     r.code = app::RunApplication(o, out, err);
     r.out = out.str();
     r.err = err.str();
+    game::SaveLoadService::ResetStorage();
     return r;
 }
 
@@ -157,6 +163,26 @@ TEST(ScriptRun, TheDumpListsClickablesWorkshopsButtonsAndServed) {
         EXPECT_TRUE(button["path"].is_string()) << button;
         EXPECT_TRUE(button["text"].is_string()) << button;
     }
+}
+
+// The first spot's buy card takes the starting gold and builds the workshop; the built workshop
+// then opens its upgrade card.
+TEST(ScriptRun, TheBuyCardOfTheFirstSpotBuildsItsWorkshopAndTheWorkshopOpensItsUpgradeCard) {
+    const char* const card = "UIRoot/Normal/Main/BuyWorkshopPanel/Button";
+    const ScriptRun shown = Play("wait 1\ntap-world Spot_Dagger\nwait 0.2\n");
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    const nlohmann::json buttons = shown.Dump()["buttons"];
+    const auto listed = std::find_if(buttons.begin(), buttons.end(),
+                                     [&](const nlohmann::json& b) { return b["path"] == card; });
+    EXPECT_NE(listed, buttons.end()) << buttons;
+
+    const ScriptRun bought = Play(std::string("wait 1\ntap-world Spot_Dagger\nwait 0.2\ntap-ui ") + card +
+                                  "\nwait 0.5\ntap-world Workshop\nwait 0.2\n");
+    ASSERT_EQ(bought.code, 0) << bought.err;
+    const nlohmann::json dump = bought.Dump();
+    EXPECT_EQ(dump["workshops"], nlohmann::json::parse(R"([{"level": 1, "type": "Dagger"}])"));
+    EXPECT_EQ(dump["gold"], 0.0);  // a new world's 10 gold, the price
+    EXPECT_EQ(dump["windows"], nlohmann::json::array({"UpgradeWorkshopPanel"}));
 }
 
 }  // namespace

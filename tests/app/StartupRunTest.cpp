@@ -8,6 +8,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "engine/io/DataFolder.h"
+#include "infrastructure/save/SaveLoadService.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ TEST(StartupRun, AFirstStartSavesOnQuitAndASecondStartLoadsTheSave) {
         std::filesystem::remove(data / name);
         std::filesystem::remove(data / (std::string(name) + ".bak"));
     }
+    // What an earlier run in this process loaded is no part of a new install.
+    game::SaveLoadService::ResetStorage();
     app::Options o;
     o.headless = true;
     o.seconds = 3;

@@ -71,4 +71,37 @@ TEST(LevelWidgetContent, TheCheckReportsAWorldWidgetRecordThatCannotWork) {
     }
 }
 
+// The cards are registered, so that a tap on the world closes them; a bonus text is made under its
+// card and names no layer.
+TEST(LevelWidgetContent, ACardMustBeRegisteredAndABonusTextNeedsNoLayer) {
+    struct Case {
+        const char* type;
+        const char* component;
+        const char* record;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"BuyWorkshopPanel", "BuyWorkshopWidget", R"({"AddInCollection": false, "Container": "Normal"})",
+         true},
+        {"BuyWorkshopPanel", "BuyWorkshopWidget", R"({"AddInCollection": true, "Container": "Normal"})",
+         false},
+        {"WorkshopBonusWidget", "WorkshopBonusWidget", R"({"AddInCollection": false, "Container": "None"})",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.record);
+        testsupport::TempFolder dir;
+        dir.Write("UI/Windows/Card.template.json", std::string(R"({"name": "Card", "rect": {},
+            "components": [{"type": ")") + c.component +
+                                                       R"("}]})");
+        Json record = Json::parse(R"({"$type": "DataWindow", "Template": "UI/Windows/Card"})");
+        record["Type"] = c.type;
+        record.merge_patch(Json::parse(c.record));
+        dir.Write(std::string("StaticData/UI/Windows/") + c.type + ".json", record.dump());
+        dir.Write("StaticData/UI/Windows/_manifest.json", Json::array({c.type}).dump());
+        const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), MakeRegistry());
+        EXPECT_EQ(issues.Empty(), !c.reported) << (issues.Empty() ? "" : issues.All().front().Describe());
+    }
+}
+
 }  // namespace

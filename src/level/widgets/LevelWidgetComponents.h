@@ -10,6 +10,7 @@ void RegisterLevelWidgetComponents(engine::ContentRegistry& registry);
 
 // The world widgets open once per order, item or staff member, so their records keep them out of
 // the registry, name a layer (their callers leave the choice to the record) and make that widget.
+// The workshop cards and the arrow are registered instead.
 void CheckLevelWidgetRecords(engine::ContentCheckContext& context);
 
 }  // namespace game
