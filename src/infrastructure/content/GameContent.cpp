@@ -12,7 +12,9 @@
 #include "infrastructure/widgets/WidgetComponents.h"
 #include "infrastructure/windows/WindowsContent.h"
 #include "kit/platform/PendravikLocalizationText.h"
+#include "level/customers/CustomerComponents.h"
 #include "level/orders/OrderComponents.h"
+#include "level/staff/StaffComponents.h"
 #include "level/units/UnitComponents.h"
 #include "level/widgets/LevelWidgetComponents.h"
 #include "level/workshops/WorkshopContent.h"
@@ -50,6 +52,8 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterWorkshopContent(registry);
     RegisterLevelWidgetComponents(registry);
     RegisterOrderComponents(registry);
+    RegisterStaffComponents(registry);
+    RegisterCustomerComponents(registry);
 }
 
 }  // namespace game
