@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "level/StaffTestSupport.h"
+#include "level/staff/CashierAnimator.h"
 #include "level/staff/CashierCreateOrderState.h"
 #include "level/staff/CashierMoveStates.h"
 #include "level/staff/CashierTakeOrderState.h"
@@ -205,6 +207,24 @@ TEST_F(StaffTest, AnIdleMemberPrefersItsOwnOrderThenWaitingOrdersThenAcceptedIte
         if (!c.ownSlotFree)
             Board().CreationPoints.emplace_back(dagger);
     }
+}
+
+TEST_F(StaffTest, TheWorkAnimationIsTheProductsOwnWhereTheStaffHasOne) {
+    game::CashierStateMachine& machine = MakeCashier();
+    Frames(1);
+    game::CashierAnimator& staffAnimator = *machine.GetCashierAnimator();
+    engine::Animator& animator = *staffAnimator.GetAnimator();
+    const auto base = animator.Controller();
+
+    staffAnimator.ChangeClip(WorkshopType::Dagger);
+    EXPECT_EQ(animator.Controller(), base) << "no clip for the product: nothing changes";
+    staffAnimator.ChangeClip(WorkshopType::Ingot);
+    const auto ingot = std::dynamic_pointer_cast<engine::AnimatorOverrideController>(animator.Controller());
+    ASSERT_NE(ingot, nullptr);
+    ASSERT_NE(ingot->GetClip("Work"), nullptr);
+    EXPECT_EQ(ingot->GetClip("Work")->Name(), "Work_Ingot");
+    staffAnimator.ChangeClip(WorkshopType::Dagger);
+    EXPECT_EQ(animator.Controller(), ingot);
 }
 
 }  // namespace

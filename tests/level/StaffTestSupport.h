@@ -98,19 +98,21 @@ private:
             "parameters": [{"name": "Move", "type": "Bool"}, {"name": "Work", "type": "Bool"}],
             "layers": [{"name": "Base", "defaultState": "Idle", "states": [
               {"name": "Idle", "length": 1, "loop": true}, {"name": "Work", "length": 1, "loop": true}]}]})";
-        dir.Write("T/Cashier.template.json", R"({"name": "Cashier", "components": [
-            {"type": "NavAgent", "fields": {"speed": 2}},
-            {"type": "Cashier", "fields": {"agent": {"object": ""}, "itemPoint": {"object": "Hand"}}},
-            {"type": "CashierAnimator", "fields": {"animator": {"object": "Body"}, "workClips": [
-              {"type": "Ingot", "clip": {"name": "Work_Ingot", "length": 0.7, "loop": true}}]}},
-            {"type": "TimerInfo", "fields": {"target": {"object": ""}}},
-            {"type": "CashierStateMachine", "fields": {"unit": {"object": ""}, "unitAnimator": {"object": ""},
-              "agent": {"object": ""}, "dreamParticle": {"object": "Dream"}, "timerInfo": {"object": ""}}}],
-          "children": [{"name": "Body", "components": [{"type": "Animator", "fields": {"controller": )" +
-                                                   controller + R"(}}]},
-                       {"name": "Hand", "components": [{"type": "ItemPoint"}]},
-                       {"name": "Dream", "components": [{"type": "ParticleSystem", "fields": {"loop": true,
-                         "playOnAwake": false}}]}]})");
+        for (const std::string root : {"Cashier", "Player"}) {
+            dir.Write("T/" + root + ".template.json", R"({"name": ")" + root + R"(", "components": [
+                {"type": "NavAgent", "fields": {"speed": 2}},
+                {"type": ")" + root + R"(", "fields": {"agent": {"object": ""}, "itemPoint": {"object": "Hand"}}},
+                {"type": "CashierAnimator", "fields": {"animator": {"object": "Body"}, "workClips": [
+                  {"type": "Ingot", "clip": {"name": "Work_Ingot", "length": 0.7, "loop": true}}]}},
+                {"type": "TimerInfo", "fields": {"target": {"object": ""}}},
+                {"type": "CashierStateMachine", "fields": {"unit": {"object": ""}, "unitAnimator": {"object": ""},
+                  "agent": {"object": ""}, "dreamParticle": {"object": "Dream"}, "timerInfo": {"object": ""}}}],
+              "children": [{"name": "Body", "components": [{"type": "Animator", "fields": {"controller": )" +
+                                                       controller + R"(}}]},
+                           {"name": "Hand", "components": [{"type": "ItemPoint"}]},
+                           {"name": "Dream", "components": [{"type": "ParticleSystem", "fields": {"loop": true,
+                             "playOnAwake": false}}]}]})");
+        }
         dir.Write("T/Customer.template.json", R"({"name": "Customer", "components": [
             {"type": "NavAgent", "fields": {"speed": 2}},
             {"type": "Customer", "fields": {"agent": {"object": ""}, "animatorController": )" +
@@ -124,7 +126,11 @@ private:
             {"type": "OrderPoint", "fields": {"customerPos": {"object": "Customer"}, "cashierPos": {"object": "Cashier"}}}],
           "children": [{"name": "Customer", "transform": {"position": [0, 0, -1]}},
                        {"name": "Cashier", "transform": {"position": [0, 0, 1], "rotation": [0, 180, 0]}}]})");
-        dir.Write("StaticData/Units/_manifest.json", R"(["Customer"])");
+        dir.Write("StaticData/Units/_manifest.json", R"(["Player", "Cashier", "Customer"])");
+        dir.Write("StaticData/Units/Player.json",
+                  R"({"$type": "DataUnit", "Type": "Player", "Template": "T/Player"})");
+        dir.Write("StaticData/Units/Cashier.json",
+                  R"({"$type": "DataUnit", "Type": "Cashier", "Template": "T/Cashier"})");
         dir.Write("StaticData/Units/Customer.json",
                   R"({"$type": "DataUnit", "Type": "Customer", "Template": "T/Customer"})");
         dir.Write("StaticData/UI/Windows/_manifest.json",
