@@ -40,9 +40,9 @@ struct BusyLevel {
     BusyLevel() {
         game::SaveLoadService::ResetStorage();
         game::RegisterGameContent(content);
-        const std::vector<game::WorkshopType> types = {game::WorkshopType::Dagger, game::WorkshopType::Ingot,
-                                                       game::WorkshopType::Shield, game::WorkshopType::Axe,
-                                                       game::WorkshopType::Sword, game::WorkshopType::Crossbow};
+        const std::vector<game::WorkshopType> types = {
+            game::WorkshopType::Dagger, game::WorkshopType::Ingot, game::WorkshopType::Shield,
+            game::WorkshopType::Axe,    game::WorkshopType::Sword, game::WorkshopType::Crossbow};
         for (game::WorkshopType type : types)
             game::SaveLoadService::Storage().WorkshopData.WorkshopsLevels[type] = 40;
 
@@ -68,7 +68,8 @@ struct BusyLevel {
         level.Bind<game::NavigationService>().Construct<game::GameData>();
         level.Bind<game::SavedSkillValues>().As<game::ISkillValues>();
         level.Bind<game::GameFactory>()
-            .Construct<game::StaticDataService, game::DataScene, engine::Context, engine::TemplateInstantiator>();
+            .Construct<game::StaticDataService, game::DataScene, engine::Context,
+                       engine::TemplateInstantiator>();
         level.Bind<game::InputService>()
             .Construct<game::DataScene, engine::Engine, engine::Optional<game::InputSettings>,
                        engine::Optional<game::WindowsService>>();
@@ -83,9 +84,9 @@ struct BusyLevel {
         for (int i = 0; i < kWorkshops; ++i)
             Spot(types[static_cast<size_t>(i) % types.size()], i);
         for (int i = 0; i < kCustomers; ++i) {
-            engine::GameObject* counter =
-                instantiator.Instantiate(*store.FindTemplate("Templates/Level/OrderPoint"), level, nullptr,
-                                         {-19.0f + 2.0f * static_cast<float>(i), 0, -4}, engine::Quaternion::Identity());
+            engine::GameObject* counter = instantiator.Instantiate(
+                *store.FindTemplate("Templates/Level/OrderPoint"), level, nullptr,
+                {-19.0f + 2.0f * static_cast<float>(i), 0, -4}, engine::Quaternion::Identity());
             data.OrderPoint.emplace_back(counter->GetComponent<game::OrderPoint>());
         }
         engine.Step(kFrame);

@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "infrastructure/factories/GameFactory.h"
 #include "level/StaffTestSupport.h"
-#include "level/units/UnitIdleState.h"
 #include "level/orders/OrderInfo.h"
+#include "level/units/UnitIdleState.h"
 #include "level/widgets/OrderInfoWidget.h"
 
 using game::WorkshopType;

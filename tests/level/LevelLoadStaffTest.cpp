@@ -38,7 +38,8 @@ TEST_F(LevelLoadStaffTest, TheLevelLoadBringsInThePlayerTheOtherStaffAndTheSaved
     for (const game::Cashier* c : engine.FindObjectsOfType<game::Cashier>())
         if (!dynamic_cast<const game::Player*>(c))
             others.push_back(c->GetTransform().Position());
-    EXPECT_EQ(others, (std::vector<engine::Vector3>{last.CashierPos().Position(), first.CashierPos().Position()}));
+    EXPECT_EQ(others,
+              (std::vector<engine::Vector3>{last.CashierPos().Position(), first.CashierPos().Position()}));
     EXPECT_EQ(engine.FindObjectsOfType<game::Customer>().size(), 2u);
 }
 

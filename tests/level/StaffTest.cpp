@@ -192,8 +192,7 @@ TEST_F(StaffTest, AnIdleMemberPrefersItsOwnOrderThenWaitingOrdersThenAcceptedIte
             EXPECT_EQ(machine.GetCashier()->Order()->OrdersType.front(), WorkshopType::Dagger);
         }
         if (goes == "slot") {
-            EXPECT_EQ(FreeSlot(chosenSlot->OrderType()), nullptr)
-                << "the chosen slot is off the free list";
+            EXPECT_EQ(FreeSlot(chosenSlot->OrderType()), nullptr) << "the chosen slot is off the free list";
         }
         if (goes.empty()) {
             EXPECT_TRUE(In<game::UnitIdleState>(machine));

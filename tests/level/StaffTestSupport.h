@@ -99,16 +99,18 @@ private:
             "layers": [{"name": "Base", "defaultState": "Idle", "states": [
               {"name": "Idle", "length": 1, "loop": true}, {"name": "Work", "length": 1, "loop": true}]}]})";
         for (const std::string root : {"Cashier", "Player"}) {
-            dir.Write("T/" + root + ".template.json", R"({"name": ")" + root + R"(", "components": [
+            dir.Write("T/" + root + ".template.json",
+                      R"({"name": ")" + root + R"(", "components": [
                 {"type": "NavAgent", "fields": {"speed": 2}},
-                {"type": ")" + root + R"(", "fields": {"agent": {"object": ""}, "itemPoint": {"object": "Hand"}}},
+                {"type": ")" +
+                          root + R"(", "fields": {"agent": {"object": ""}, "itemPoint": {"object": "Hand"}}},
                 {"type": "CashierAnimator", "fields": {"animator": {"object": "Body"}, "workClips": [
                   {"type": "Ingot", "clip": {"name": "Work_Ingot", "length": 0.7, "loop": true}}]}},
                 {"type": "TimerInfo", "fields": {"target": {"object": ""}}},
                 {"type": "CashierStateMachine", "fields": {"unit": {"object": ""}, "unitAnimator": {"object": ""},
                   "agent": {"object": ""}, "dreamParticle": {"object": "Dream"}, "timerInfo": {"object": ""}}}],
               "children": [{"name": "Body", "components": [{"type": "Animator", "fields": {"controller": )" +
-                                                       controller + R"(}}]},
+                          controller + R"(}}]},
                            {"name": "Hand", "components": [{"type": "ItemPoint"}]},
                            {"name": "Dream", "components": [{"type": "ParticleSystem", "fields": {"loop": true,
                              "playOnAwake": false}}]}]})");
@@ -116,7 +118,7 @@ private:
         dir.Write("T/Customer.template.json", R"({"name": "Customer", "components": [
             {"type": "NavAgent", "fields": {"speed": 2}},
             {"type": "Customer", "fields": {"agent": {"object": ""}, "animatorController": )" +
-                                                    controller + R"(}},
+                                                  controller + R"(}},
             {"type": "UnitAnimator"},
             {"type": "OrderInfo", "fields": {"orderInfoTarget": {"object": ""}}},
             {"type": "CustomerStateMachine", "fields": {"unit": {"object": ""}, "unitAnimator": {"object": ""},
@@ -133,8 +135,9 @@ private:
                   R"({"$type": "DataUnit", "Type": "Cashier", "Template": "T/Cashier"})");
         dir.Write("StaticData/Units/Customer.json",
                   R"({"$type": "DataUnit", "Type": "Customer", "Template": "T/Customer"})");
-        dir.Write("StaticData/UI/Windows/_manifest.json",
-                  R"(["BuyWorkshopPanel", "UpgradeWorkshopPanel", "OrderMoneyWidget", "OrderInfoWidget", "TimerWidget"])");
+        dir.Write(
+            "StaticData/UI/Windows/_manifest.json",
+            R"(["BuyWorkshopPanel", "UpgradeWorkshopPanel", "OrderMoneyWidget", "OrderInfoWidget", "TimerWidget"])");
         dir.Write("StaticData/UI/Windows/OrderInfoWidget.json",
                   R"({"$type": "DataWindow", "Type": "OrderInfoWidget", "Template": "T/Bubble",
                       "AddInCollection": false, "Container": "Low"})");

@@ -17,8 +17,8 @@ void Customer::Inject(const engine::Resolver& resolver) {
 void Customer::Init(const engine::Template& body) {
     if (!_context || !_instantiator)
         return;
-    engine::GameObject* made = _instantiator->Instantiate(body, *_context, &GetGameObject(),
-                                                          GetTransform().Position(), GetTransform().Rotation());
+    engine::GameObject* made = _instantiator->Instantiate(
+        body, *_context, &GetGameObject(), GetTransform().Position(), GetTransform().Rotation());
     if (!made)
         return;
     _body = engine::Handle<engine::GameObject>(made);

@@ -29,12 +29,13 @@ void RegisterCustomerComponents(engine::ContentRegistry& registry) {
         if (f.Read("animatorController", controller))
             u._animatorController = engine::AnimatorController::FromRecord(controller);
     });
-    c.Register<CustomerStateMachine>("CustomerStateMachine", [](CustomerStateMachine& m, engine::FieldReader& f) {
-        ReadReference<Unit>(f, "unit", [&](Unit* u) { m.SetUnit(u); });
-        ReadReference<UnitAnimator>(f, "unitAnimator", [&](UnitAnimator* a) { m.SetUnitAnimator(a); });
-        ReadReference<engine::NavAgent>(f, "agent", [&](engine::NavAgent* a) { m.SetMeshAgent(a); });
-        ReadReference<OrderInfo>(f, "orderInfo", [&](OrderInfo* o) { m.SetOrderInfo(o); });
-    });
+    c.Register<CustomerStateMachine>(
+        "CustomerStateMachine", [](CustomerStateMachine& m, engine::FieldReader& f) {
+            ReadReference<Unit>(f, "unit", [&](Unit* u) { m.SetUnit(u); });
+            ReadReference<UnitAnimator>(f, "unitAnimator", [&](UnitAnimator* a) { m.SetUnitAnimator(a); });
+            ReadReference<engine::NavAgent>(f, "agent", [&](engine::NavAgent* a) { m.SetMeshAgent(a); });
+            ReadReference<OrderInfo>(f, "orderInfo", [&](OrderInfo* o) { m.SetOrderInfo(o); });
+        });
 }
 
 }  // namespace game

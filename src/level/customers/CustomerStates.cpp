@@ -50,7 +50,8 @@ void CustomerIdleState::OnAllOrdersCompleted(int remaining, WorkshopType) {
     _stateMachine.GoToExit();
 }
 
-CustomerSearchState::CustomerSearchState(CustomerStateMachine& stateMachine, UnitBaseStateFactory& stateFactory)
+CustomerSearchState::CustomerSearchState(CustomerStateMachine& stateMachine,
+                                         UnitBaseStateFactory& stateFactory)
     : UnitSearchState(stateMachine, stateFactory), _stateMachine(stateMachine) {}
 
 void CustomerSearchState::CheckSwitchStates() {

@@ -16,7 +16,8 @@ CashierStateFactory::CashierStateFactory(CashierStateMachine& m) : UnitStateFact
     AddOrReplace<UnitIdleState>(std::make_unique<CashierIdleState>(m, *this));
     AddOrReplace<UnitSearchState>(std::make_unique<CashierSearchState>(m, *this));
     AddOrReplace<UnitMoveToTargetState>(std::make_unique<UnitMoveToTargetState>(m, *this));
-    AddOrReplace<CashierMoveToCreationPointState>(std::make_unique<CashierMoveToCreationPointState>(m, *this));
+    AddOrReplace<CashierMoveToCreationPointState>(
+        std::make_unique<CashierMoveToCreationPointState>(m, *this));
     AddOrReplace<CashierTakeOrderState>(std::make_unique<CashierTakeOrderState>(m, *this));
     AddOrReplace<CashierCreateOrderState>(std::make_unique<CashierCreateOrderState>(m, *this));
     AddOrReplace<CashierMoveToOrderPointState>(std::make_unique<CashierMoveToOrderPointState>(m, *this));

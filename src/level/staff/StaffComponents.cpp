@@ -48,14 +48,15 @@ void RegisterStaffComponents(engine::ContentRegistry& registry) {
             a._workClips.push_back(std::move(work));
         });
     });
-    c.Register<CashierStateMachine>("CashierStateMachine", [](CashierStateMachine& m, engine::FieldReader& f) {
-        ReadReference<Unit>(f, "unit", [&](Unit* u) { m.SetUnit(u); });
-        ReadReference<UnitAnimator>(f, "unitAnimator", [&](UnitAnimator* a) { m.SetUnitAnimator(a); });
-        ReadReference<engine::NavAgent>(f, "agent", [&](engine::NavAgent* a) { m.SetMeshAgent(a); });
-        ReadReference<engine::ParticleSystem>(f, "dreamParticle",
-                                              [&](engine::ParticleSystem* p) { m.SetDreamParticle(p); });
-        ReadReference<TimerInfo>(f, "timerInfo", [&](TimerInfo* t) { m.SetTimerInfo(t); });
-    });
+    c.Register<CashierStateMachine>(
+        "CashierStateMachine", [](CashierStateMachine& m, engine::FieldReader& f) {
+            ReadReference<Unit>(f, "unit", [&](Unit* u) { m.SetUnit(u); });
+            ReadReference<UnitAnimator>(f, "unitAnimator", [&](UnitAnimator* a) { m.SetUnitAnimator(a); });
+            ReadReference<engine::NavAgent>(f, "agent", [&](engine::NavAgent* a) { m.SetMeshAgent(a); });
+            ReadReference<engine::ParticleSystem>(f, "dreamParticle",
+                                                  [&](engine::ParticleSystem* p) { m.SetDreamParticle(p); });
+            ReadReference<TimerInfo>(f, "timerInfo", [&](TimerInfo* t) { m.SetTimerInfo(t); });
+        });
 }
 
 }  // namespace game
