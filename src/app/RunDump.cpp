@@ -17,6 +17,7 @@
 #include "infrastructure/states/GameStateMachine.h"
 #include "infrastructure/windows/WindowsService.h"
 #include "level/orders/ServedCounter.h"
+#include "level/widgets/MoneyWidget.h"
 #include "level/workshops/DataWorkshop.h"
 #include "level/workshops/Workshop.h"
 
@@ -61,6 +62,13 @@ nlohmann::json Workshops(engine::Engine& engine) {
     return out;
 }
 
+// The HUD's gold text; null without a HUD.
+nlohmann::json HudGold(engine::Engine& engine) {
+    game::MoneyWidget* widget = engine.FindObjectOfType<game::MoneyWidget>();
+    const engine::Text* text = widget ? widget->MoneyText().Get() : nullptr;
+    return text ? nlohmann::json(text->GetText()) : nlohmann::json();
+}
+
 }  // namespace
 
 std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
@@ -100,6 +108,8 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     dump["clickables"] = Clickables(engine);
     dump["workshops"] = Workshops(engine);
     dump["served"] = game::ServedCounter::Served;
+    dump["paid"] = game::ServedCounter::Paid;
+    dump["hudGold"] = HudGold(engine);
     return dump.dump();
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/di/Container.h"
 #include "engine/resources/ResourceCheck.h"
@@ -32,6 +34,7 @@ public:
     float speed = 1;
     Handle<engine::Transform> target;
     const engine::Sprite* icon = nullptr;
+    std::vector<const engine::Template*> spawns;
     Wallet* wallet = nullptr;
     bool awokeInjected = false;
 
@@ -85,6 +88,7 @@ ContentRegistry MakeRegistry() {
         f.Read("speed", m.speed);
         f.ReadComponent("target", m.target);
         f.ReadSprite("icon", m.icon);
+        f.ReadTemplates("spawns", m.spawns);
     });
     r.components.Register<Marker>("Marker", [](Marker& m, engine::FieldReader& f) {
         f.Read("label", m.label);
@@ -279,6 +283,9 @@ TEST(ResourceCheck, ReportsEachProblemWithItsFileAndPlace) {
         {"missing sprite", "T/E.template.json",
          R"({"name": "E", "components": [{"type": "Mover", "fields": {"icon": {"sprite": "Nope"}}}]})",
          "T/E.template.json", "E.Mover.icon"},
+        {"missing template in a list", "T/H.template.json",
+         R"({"name": "H", "components": [{"type": "Mover", "fields": {"spawns": [{"template": "T/Gone"}]}}]})",
+         "T/H.template.json", "H.Mover.spawns[0]"},
         {"template containing itself", "T/F.template.json",
          R"({"name": "F", "children": [{"template": "T/F"}]})", "T/F.template.json", "F/[0]"},
         {"manifest names a missing file", "L/_manifest.json", R"(["here", "gone"])", "L/_manifest.json", "gone"},

@@ -102,6 +102,35 @@ bool FieldReader::ReadTemplate(std::string_view name, const Template*& out) {
     return true;
 }
 
+bool FieldReader::ReadTemplates(std::string_view name, std::vector<const Template*>& out) {
+    const Json* j = Take(name);
+    if (!j) return false;
+    if (!j->is_array()) {
+        Report(name, "expected a list of references");
+        return false;
+    }
+    std::vector<const Template*> items;
+    bool ok = true;
+    for (size_t i = 0; i < j->size(); ++i) {
+        const Json& item = (*j)[i];
+        const std::string where = std::string(name) + "[" + std::to_string(i) + "]";
+        if (!item.is_object() || !item.contains("template") || !item["template"].is_string()) {
+            Report(where, "expected a reference {\"template\": \"path\"}");
+            ok = false;
+            continue;
+        }
+        const std::string& path = item["template"].get_ref<const std::string&>();
+        if (const Template* t = refs_.FindTemplate(path)) {
+            items.push_back(t);
+        } else {
+            Report(where, "no template at '" + path + "'");
+            ok = false;
+        }
+    }
+    out = std::move(items);
+    return ok;
+}
+
 bool FieldReader::ReadMixer(std::string_view name, std::shared_ptr<AudioMixer>& out) {
     const Json* j = Take(name);
     if (!j) return false;

@@ -117,6 +117,8 @@ public:
     // A list of sprite references; null entries stay empty.
     bool ReadSprites(std::string_view name, std::vector<const Sprite*>& out);
     bool ReadTemplate(std::string_view name, const Template*& out);
+    // A list of template references; unresolved entries are left out.
+    bool ReadTemplates(std::string_view name, std::vector<const Template*>& out);
     bool ReadMixer(std::string_view name, std::shared_ptr<AudioMixer>& out);
 
     void Report(std::string_view field, std::string message);

@@ -12,8 +12,10 @@
 #include "infrastructure/widgets/WidgetComponents.h"
 #include "infrastructure/windows/WindowsContent.h"
 #include "kit/platform/PendravikLocalizationText.h"
+#include "level/customers/CustomerComponents.h"
 #include "level/orders/OrderComponents.h"
 #include "level/renovation/RenovationContent.h"
+#include "level/staff/StaffComponents.h"
 #include "level/units/UnitComponents.h"
 #include "level/widgets/LevelWidgetComponents.h"
 #include "level/workshops/WorkshopContent.h"
@@ -52,6 +54,8 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterLevelWidgetComponents(registry);
     RegisterOrderComponents(registry);
     RegisterRenovationContent(registry);
+    RegisterStaffComponents(registry);
+    RegisterCustomerComponents(registry);
 }
 
 }  // namespace game

@@ -5,8 +5,10 @@
 #include "engine/core/Console.h"
 #include "engine/di/Context.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 #include "infrastructure/scenes/DataScene.h"
+#include "level/customers/Customer.h"
 #include "level/orders/ICustomer.h"
 #include "level/orders/Order.h"
 #include "level/orders/OrderPoint.h"
@@ -46,6 +48,13 @@ UnitBase* GameFactory::SpawnCustomer(UnitType type, std::shared_ptr<Order> order
     else
         engine::Console::LogError("GameFactory: the scene has no enter point");
     UnitBase* unit = factory_.CreateUnit<UnitBase>(type, position, engine::Quaternion::Identity(), nullptr);
+    if (auto* body = dynamic_cast<Customer*>(unit); body && !dataScene_.Customers.empty()) {
+        auto* engine = context_.TryResolve<engine::Engine>();
+        const int count = static_cast<int>(dataScene_.Customers.size());
+        const int index = engine ? engine->Random().Range(0, count) : 0;
+        if (const engine::Template* t = dataScene_.Customers[static_cast<size_t>(index)])
+            body->Init(*t);
+    }
     if (auto* customer = dynamic_cast<ICustomer*>(unit)) {
         customer->SetOrder(std::move(order));
         customer->SetNextOrder(std::move(next));

@@ -33,6 +33,7 @@
 #include "level/orders/OrderService.h"
 #include "level/renovation/RenovateRecords.h"
 #include "level/renovation/RenovationService.h"
+#include "level/staff/SavedSkillValues.h"
 #include "level/wallet/WalletService.h"
 #include "level/workshops/WorkShopCreator.h"
 #include "level/workshops/WorkshopService.h"
@@ -60,6 +61,7 @@ void SceneInstaller(engine::Context& context, engine::FieldReader& f) {
     f.Read("cameraBounds", data->CameraBounds);
     f.ReadComponents("orderPoint", data->OrderPoint);
     f.ReadComponents("workShopBase", data->WorkShopBase);
+    f.ReadTemplates("customers", data->Customers);
     f.Read("gameType", data->GameType);
     f.Read("eventType", data->EventType);
     f.Read("cameraSwipeSpeed", data->CameraSwipeSpeed);
@@ -67,7 +69,9 @@ void SceneInstaller(engine::Context& context, engine::FieldReader& f) {
 }
 
 void BindStates(engine::Context& context) {
-    context.Bind<LoadLevelState>().Construct<DataScene, RoutineRunner, engine::Optional<UIManager>>();
+    context.Bind<LoadLevelState>()
+        .Construct<DataScene, RoutineRunner, engine::Optional<UIManager>, engine::Optional<GameFactory>,
+                   engine::Optional<engine::Engine>>();
     context.Bind<GameLoopState>().Construct<engine::Engine>();
     context.Bind<GamePauseState>().Construct<engine::Engine>();
     context.Bind<GameWinState>().Construct<SaveLoadService, DataScene, SceneLoader>();
@@ -100,6 +104,7 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     context.Bind<GameData>();
     context.Bind<OrderService>().Construct<GameData, DataScene, engine::Engine>();
     context.Bind<NavigationService>().Construct<GameData>();
+    context.Bind<SavedSkillValues>().As<ISkillValues>();
     context.Bind<WorkshopService>()
         .As<IUpgradeArrowFactory>()
         .Construct<UIManager, StaticDataService, DataScene>();

@@ -14,6 +14,10 @@
 #include "infrastructure/helpers/Point.h"
 #include "infrastructure/scenes/DataRenovate.h"
 
+namespace engine {
+class Template;
+}
+
 namespace game {
 
 class WorkShopCreator;
@@ -35,6 +39,8 @@ struct DataScene {
     std::vector<engine::Handle<Point>> OrderPoint;
     // The purchase spots, the first workshop's first.
     std::vector<engine::Handle<WorkShopCreator>> WorkShopBase;
+    // The customers' body templates; owned by the resources.
+    std::vector<const engine::Template*> Customers;
     game::GameType GameType = game::GameType::Main;
     GameEventType EventType = GameEventType::None;
     float CameraSwipeSpeed = 25;

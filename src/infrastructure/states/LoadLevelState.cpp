@@ -1,18 +1,52 @@
 #include "infrastructure/states/LoadLevelState.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "engine/runtime/Engine.h"
+#include "infrastructure/factories/GameFactory.h"
+#include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/windows/UIManager.h"
 
 namespace game {
 
 void LoadLevelState::Enter() {
-    // The level's counters, wardrobe and skills come first, and the chests, events, offers, staff,
-    // customers, the coin glyph and the level-start analytics after the UI, as their services arrive.
+    // The level's counters, wardrobe and skills come first, and the chests, events, offers, the
+    // coin glyph and the level-start analytics after the UI, as their services arrive.
     if (uiManager_) {
         uiManager_->CreateUIRoot();
         uiManager_->CreateContainers();
         // The sub-task element joins once the scene data lists the level's sub-tasks.
         uiManager_->CreateHud(false);
     }
+    CreateStaff();
+    CreateCustomers();
+}
+
+void LoadLevelState::CreateStaff() {
+    if (!gameFactory_ || !engine_)
+        return;
+    const int count = SaveLoadService::Storage().UpgradeData.StaffCount;
+    for (int i = 0; i < count; ++i) {
+        if (i == 0) {
+            // A point inside the unit circle, spread evenly over its area.
+            engine::IRandom& random = engine_->Random();
+            const float radius = std::sqrt(random.Range(0.0f, 1.0f));
+            const float angle = random.Range(0.0f, 2 * std::numbers::pi_v<float>);
+            const engine::Vector2 offset(radius * std::cos(angle), radius * std::sin(angle));
+            gameFactory_->CreatePlayer(offset, engine::Quaternion::Identity());
+        } else {
+            gameFactory_->CreateCashier();
+        }
+    }
+}
+
+void LoadLevelState::CreateCustomers() {
+    if (!gameFactory_)
+        return;
+    const int count = SaveLoadService::Storage().UpgradeData.ClientsCount;
+    for (int i = 0; i < count; ++i)
+        gameFactory_->CreateLevelCustomer();
 }
 
 }  // namespace game

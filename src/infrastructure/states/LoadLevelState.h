@@ -2,9 +2,14 @@
 
 #include "infrastructure/states/IState.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace game {
 
 struct DataScene;
+class GameFactory;
 class RoutineRunner;
 class UIManager;
 
@@ -13,9 +18,12 @@ class LoadLevelState : public IState {
 public:
     static constexpr std::string_view kName = "LoadLevelState";
 
-    // Without a window manager (a scene that binds none) the level gets no UI.
-    LoadLevelState(DataScene& dataScene, RoutineRunner& routines, UIManager* uiManager = nullptr)
-        : dataScene_(dataScene), routines_(routines), uiManager_(uiManager) {}
+    // Without a window manager (a scene that binds none) the level gets no UI; without a factory
+    // and the engine, no staff and customers.
+    LoadLevelState(DataScene& dataScene, RoutineRunner& routines, UIManager* uiManager = nullptr,
+                   GameFactory* gameFactory = nullptr, engine::Engine* engine = nullptr)
+        : dataScene_(dataScene), routines_(routines), uiManager_(uiManager), gameFactory_(gameFactory),
+          engine_(engine) {}
 
     void Enter() override;
     void Exit() override {}
@@ -24,7 +32,12 @@ public:
 private:
     [[maybe_unused]] DataScene& dataScene_;
     [[maybe_unused]] RoutineRunner& routines_;
+    void CreateStaff();
+    void CreateCustomers();
+
     UIManager* uiManager_;
+    GameFactory* gameFactory_;
+    engine::Engine* engine_;
 };
 
 }  // namespace game

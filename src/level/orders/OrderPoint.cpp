@@ -73,6 +73,7 @@ void OrderPoint::OrderComplete(const ICashier& cashier) {
     }
     const double money = cashier.CurrentMoney() * static_cast<double>(_walletService->Multiplier);
     _walletService->SetCurrentMoney(_walletService->CurrentMoney() + money);
+    ServedCounter::Paid += money;
     if (OrderMoneyWidget* label = _workshopService->CreateItemMoneyWidget(money, GetTransform()))
         label->Close(GetTransform().Position());
 

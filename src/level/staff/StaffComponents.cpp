@@ -1,0 +1,62 @@
+#include "level/staff/StaffComponents.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationRecords.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/navigation/NavAgent.h"
+#include "infrastructure/ticks/TimerInfo.h"
+#include "level/orders/ItemPoint.h"
+#include "level/staff/Cashier.h"
+#include "level/staff/CashierAnimator.h"
+#include "level/staff/CashierStateMachine.h"
+#include "level/staff/Player.h"
+
+namespace game {
+
+namespace {
+
+template <typename T, typename Set>
+void ReadReference(engine::FieldReader& f, std::string_view name, Set set) {
+    engine::Handle<T> found;
+    if (f.ReadComponent(name, found))
+        set(found.Get());
+}
+
+void ReadCashier(Cashier& c, engine::FieldReader& f) {
+    ReadReference<engine::NavAgent>(f, "agent", [&](engine::NavAgent* a) { c.SetMeshAgent(a); });
+    ReadReference<ItemPoint>(f, "itemPoint", [&](ItemPoint* p) { c.SetItemPoint(p); });
+}
+
+}  // namespace
+
+void RegisterStaffComponents(engine::ContentRegistry& registry) {
+    auto& c = registry.components;
+    c.Register<Cashier>("Cashier", ReadCashier);
+    c.Register<Player>("Player", [](Player& p, engine::FieldReader& f) { ReadCashier(p, f); });
+    c.Register<CashierAnimator>("CashierAnimator", [](CashierAnimator& a, engine::FieldReader& f) {
+        ReadReference<engine::Animator>(f, "animator", [&](engine::Animator* x) { a.SetAnimator(x); });
+        engine::AnimatorControllerRecord controller;
+        if (f.Read("runtimeAnimatorController", controller))
+            a._runtimeAnimatorController = engine::AnimatorController::FromRecord(controller);
+        f.ReadList("workClips", [&](engine::FieldReader& item) {
+            DataWarriorAttackClip work;
+            item.Read("type", work.Type);
+            engine::AnimationClipRecord clip;
+            if (item.Read("clip", clip))
+                work.Clip = engine::AnimationClip::FromRecord(clip);
+            a._workClips.push_back(std::move(work));
+        });
+    });
+    c.Register<CashierStateMachine>(
+        "CashierStateMachine", [](CashierStateMachine& m, engine::FieldReader& f) {
+            ReadReference<Unit>(f, "unit", [&](Unit* u) { m.SetUnit(u); });
+            ReadReference<UnitAnimator>(f, "unitAnimator", [&](UnitAnimator* a) { m.SetUnitAnimator(a); });
+            ReadReference<engine::NavAgent>(f, "agent", [&](engine::NavAgent* a) { m.SetMeshAgent(a); });
+            ReadReference<engine::ParticleSystem>(f, "dreamParticle",
+                                                  [&](engine::ParticleSystem* p) { m.SetDreamParticle(p); });
+            ReadReference<TimerInfo>(f, "timerInfo", [&](TimerInfo* t) { m.SetTimerInfo(t); });
+        });
+}
+
+}  // namespace game
