@@ -169,14 +169,15 @@ TEST(ScriptRun, TheDumpListsClickablesWorkshopsButtonsAndServed) {
 // then opens its upgrade card.
 TEST(ScriptRun, TheBuyCardOfTheFirstSpotBuildsItsWorkshopAndTheWorkshopOpensItsUpgradeCard) {
     const char* const card = "UIRoot/Normal/Main/BuyWorkshopPanel/Button";
-    const ScriptRun shown = Play("wait 1\ntap-world Spot_Dagger\nwait 0.2\n");
+    const std::string open = "wait 1\ntap-ui UIRoot/High/Main/OpenPopup/Content/Button\nwait 0.2\n";
+    const ScriptRun shown = Play(open + "tap-world Spot_Dagger\nwait 0.2\n");
     ASSERT_EQ(shown.code, 0) << shown.err;
     const nlohmann::json buttons = shown.Dump()["buttons"];
     const auto listed = std::find_if(buttons.begin(), buttons.end(),
                                      [&](const nlohmann::json& b) { return b["path"] == card; });
     EXPECT_NE(listed, buttons.end()) << buttons;
 
-    const ScriptRun bought = Play(std::string("wait 1\ntap-world Spot_Dagger\nwait 0.2\ntap-ui ") + card +
+    const ScriptRun bought = Play(open + "tap-world Spot_Dagger\nwait 0.2\ntap-ui " + card +
                                   "\nwait 0.5\ntap-world Workshop\nwait 0.2\n");
     ASSERT_EQ(bought.code, 0) << bought.err;
     const nlohmann::json dump = bought.Dump();
