@@ -43,6 +43,7 @@
 #include "engine/runtime/RealClockDriver.h"
 #include "engine/runtime/VirtualClockDriver.h"
 #include "engine/scene/SceneManager.h"
+#include "frontend/FrontEnd.h"
 #include "infrastructure/content/GameContent.h"
 #include "infrastructure/input/InputSettings.h"
 #include "infrastructure/installers/ProjectServicesInstaller.h"
@@ -95,6 +96,10 @@ int RunApplication(const Options& options, std::ostream& out) {
 }
 
 int RunApplication(const Options& options, std::ostream& out, std::ostream& err) {
+    return RunApplication(options, out, err, RunHooks{});
+}
+
+int RunApplication(const Options& options, std::ostream& out, std::ostream& err, const RunHooks& hooks) {
     std::vector<ScriptAction> script;
     if (options.script) {
         ScriptParseResult parsed = LoadScript(*options.script);
@@ -108,9 +113,29 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err)
     // Each run starts like a new process: a save folder without files gives a new save.
     game::SaveLoadService::ResetStorage();
 
+    // A window when a display is there; otherwise the headless run, said in one line.
+    bool headless = options.headless;
+    std::unique_ptr<frontend::FrontEnd> frontEnd;
+    if (!headless) {
+        std::string why;
+        frontEnd = frontend::FrontEnd::Open({.title = "Anvilworks",
+                                             .resourcesRoot = engine::ResourceStore::DefaultRoot(),
+                                             .softwareRenderer = false,
+                                             .hidden = false},
+                                            why);
+        if (!frontEnd) {
+            if (options.screenshot) {
+                err << "anvilworks: --screenshot needs a display (" << why << ")\n";
+                return 2;
+            }
+            out << "anvilworks: no display (" << why << "), running headless\n";
+            headless = true;
+        }
+    }
+
     engine::Engine e;
     e.SetRandom(std::make_unique<engine::SeededRandom>(options.seed));
-    if (options.headless) {
+    if (headless) {
         // The wall clock follows the virtual clock, so a run does not depend on the machine's speed.
         // Set before anything keeps the engine's clock.
         const engine::WallTime origin = engine::SystemWallClock().UtcNow();
@@ -120,6 +145,8 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err)
     engine::ContentRegistry content;
     game::RegisterGameContent(content);
     engine::ResourceStore resources(engine::ResourceStore::DefaultRoot(), content);
+    if (frontEnd)
+        frontEnd->UseResources(&resources);
     engine::TemplateInstantiator instantiator(e, resources);
     engine::LocalFileService files(engine::ResolveDataFolder());
     engine::Preferences preferences(files);
@@ -171,7 +198,7 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err)
         std::make_shared<adapters::LocalHeaderBiddingSdk>(e, adsSettings.HeaderBidding),
         std::make_shared<adapters::LocalAdQualitySdk>(e, adsSettings.AdQuality),
         std::make_shared<adapters::LocalConsentPlatform>(e, preferences, adsSettings.Consent, adOverlay,
-                                                         options.headless),
+                                                         headless),
         std::make_shared<adapters::FixedNetworkReachability>(adsSettings.Reachability)};
     kit::Zelvanto::Create(std::move(kitDependencies));
     struct KitReset {
@@ -204,7 +231,7 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err)
         return 0;
     };
 
-    if (options.headless) {
+    if (headless) {
         engine::VirtualClockDriver driver(e);
         int nextSecond = 1;
         auto now = [&] { return e.GetTime().RealtimeSinceStartup(); };
@@ -248,9 +275,27 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err)
             PrintStatus(e, out);
             nextStatus += 1.0;
         }
-        return g_stopRequested.load() || (options.seconds && now >= *options.seconds);
+        // The window shows the frame just stepped and takes the input of the next one; closing it
+        // quits as a signal does.
+        bool closed = false;
+        if (frontEnd) {
+            closed = frontEnd->PumpEvents(e);
+            frontEnd->Draw(e);
+        }
+        return closed || g_stopRequested.load() || (options.seconds && now >= *options.seconds);
     });
-    return finish();
+    int code = 0;
+    if (frontEnd) {
+        std::string error;
+        if (!frontEnd->Draw(e, options.screenshot, error)) {
+            err << "anvilworks: cannot write the screenshot '" << *options.screenshot << "': " << error << "\n";
+            code = 1;
+        }
+        if (hooks.lastFrame)
+            hooks.lastFrame(e, frontEnd->LastFrame());
+    }
+    finish();
+    return code;
 }
 
 }  // namespace app

@@ -38,7 +38,12 @@ std::string Usage() {
            "  --script FILE  play the actions in FILE, one a line, on the virtual clock (with\n"
            "                 --headless): wait SECONDS, tap-ui PATH, tap-world NAME, key NAME;\n"
            "                 a line that cannot be played stops the run (exit code 2)\n"
-           "  --help         show this text\n";
+           "  --screenshot FILE  write a PNG of the window's last frame to FILE at the end of\n"
+           "                 the run (with --seconds; not with --headless)\n"
+           "  --help         show this text\n"
+           "\n"
+           "Without --headless the game opens a window when a display is available, and runs\n"
+           "headless when none is.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -88,6 +93,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!v)
                 return r;
             r.options.script = *v;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("--screenshot");
+            if (!v)
+                return r;
+            r.options.screenshot = *v;
         } else if (a == "--dump") {
             r.options.dump = true;
         } else if (a == "--seed") {
@@ -105,6 +115,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (r.options.script && !r.options.headless)
         r.error = "option --script needs --headless";
+    else if (r.options.screenshot && r.options.headless)
+        r.error = "option --screenshot needs a window, not --headless";
     return r;
 }
 

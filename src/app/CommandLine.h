@@ -19,6 +19,8 @@ struct Options {
     bool dump = false;
     // A file of actions played in order on the virtual clock (headless only).
     std::optional<std::string> script;
+    // Writes a PNG of the window's last frame at the end of the run (not with --headless).
+    std::optional<std::string> screenshot;
     bool help = false;
 };
 

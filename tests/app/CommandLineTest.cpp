@@ -13,11 +13,13 @@ TEST(CommandLine, ParsesTheOptions) {
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.seconds, 2.5);
     EXPECT_EQ(r.options.seed, 9u);
+    EXPECT_EQ(ParseCommandLine({"--seconds", "4", "--screenshot", "a.png"}).options.screenshot, "a.png");
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"}, {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seed", "x"}};
+        {"--bogus"}, {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seed", "x"},
+        {"--screenshot"}, {"--headless", "--screenshot", "a.png"}};
     for (const auto& args : bad) {
         const auto r = ParseCommandLine(args);
         EXPECT_FALSE(r.error.empty()) << args[0];

@@ -84,6 +84,7 @@ struct SpawnPoint {
 
 ContentRegistry MakeRegistry() {
     ContentRegistry r;
+    engine::RegisterEngineComponents(r.components);
     r.components.Register<Mover>("Mover", [](Mover& m, engine::FieldReader& f) {
         f.Read("speed", m.speed);
         f.ReadComponent("target", m.target);
@@ -132,6 +133,16 @@ const char* kSign = R"({
 })";
 
 const char* kSprites = R"({"texture": "Sprites/ui.png", "sprites": [{"name": "Coin", "rect": [0, 0, 64, 64]}]})";
+
+// The first bytes of a PNG of the given size: all the check reads of a texture.
+std::string PngHeader(uint32_t width, uint32_t height) {
+    std::string h = "\x89PNG\r\n\x1a\n";
+    h += std::string("\0\0\0\x0dIHDR", 8);
+    for (uint32_t v : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) h += static_cast<char>((v >> shift) & 0xff);
+    }
+    return h;
+}
 
 class ResourceTest : public testing::Test {
 protected:
@@ -297,6 +308,14 @@ TEST(ResourceCheck, ReportsEachProblemWithItsFileAndPlace) {
          "Scenes/S.scene.json", "installers[0]"},
         {"unknown layer", "T/G.template.json", R"({"name": "G", "layer": "Nowhere"})", "T/G.template.json",
          "G.layer"},
+        {"world sprite that makes no placeholder", "T/H.template.json",
+         R"({"name": "H", "components": [{"type": "WorldVisual", "fields": {"spriteName": "__"}}]})",
+         "T/H.template.json", "H.spriteName"},
+        {"sheet texture that is no PNG", "Sprites/S.sprites.json",
+         R"({"texture": "L/here.json", "sprites": []})", "Sprites/S.sprites.json", "texture"},
+        {"sheet rectangle outside its texture", "Sprites/S.sprites.json",
+         R"({"texture": "L/tiny.png", "sprites": [{"name": "Big", "rect": [0, 0, 64, 64]}]})",
+         "Sprites/S.sprites.json", "sprites[0].rect"},
         {"mixer of the wrong shape", "Audio/M.mixer.json", R"({"name": "M", "groups": "Music"})",
          "Audio/M.mixer.json", "groups"},
         {"missing mixer", "Scenes/S.scene.json",
@@ -307,6 +326,7 @@ TEST(ResourceCheck, ReportsEachProblemWithItsFileAndPlace) {
     for (const Case& c : cases) {
         testsupport::TempFolder dir;
         dir.Write("L/here.json", "{}");
+        dir.Write("L/tiny.png", PngHeader(32, 32));
         dir.Write(c.file, c.content);
         const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), registry);
         bool found = false;
@@ -321,6 +341,9 @@ TEST(ResourceCheck, AGoodTreeHasNoProblems) {
     dir.Write("Templates/Sign.template.json", kSign);
     dir.Write("Sprites/_manifest.json", R"(["ui"])");
     dir.Write("Sprites/ui.sprites.json", kSprites);
+    dir.Write("Sprites/ui.png", PngHeader(64, 64));
+    dir.Write("Templates/Stall.template.json",
+              R"({"name": "Stall", "components": [{"type": "WorldVisual", "fields": {"spriteName": "NoArtYet"}}]})");
     dir.Write("Infos/_manifest.json", R"(["a"])");
     dir.Write("Infos/a.json", R"({"$type": "LevelInfo", "Name": "calm"})");
     const auto issues = engine::CheckResources(dir.Path(), MakeRegistry());

@@ -1,13 +1,18 @@
 #include "engine/resources/ResourceCheck.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <set>
 
 #include "engine/di/Container.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/SceneFile.h"
 #include "engine/resources/TemplateInstantiator.h"
+#include "engine/resources/SpritePlaceholder.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/WorldVisual.h"
 
 namespace engine {
 
@@ -56,6 +61,7 @@ private:
         } else if (EndsWith(file, ".sprites.json")) {
             if (file.rfind("Sprites/", 0) != 0) store_.Issues().Add(file, {}, "sprite sheets live in Sprites/");
             store_.SpriteSheets();
+            CheckSheetTexture(file);
         } else if (EndsWith(file, ".mixer.json")) {
             store_.FindMixer(Strip(file, ".mixer.json"));
         } else if (EndsWith(file, ".json")) {
@@ -86,8 +92,63 @@ private:
         if (!t) return;
         GameObject& root = instantiator_.Build(*t, nullptr, store_.Issues());
         instantiator_.ReadPendingFields(store_.Issues());
+        CheckWorldSprites(path + ".template.json", root);
         engine_.UnloadNow(engine_.ActiveScene());
-        (void)root;
+    }
+
+    // A world visual's sprite is a name: it shows a sheet's picture, else a placeholder made from it.
+    void CheckWorldSprites(const std::string& file, const GameObject& root) {
+        std::vector<WorldVisual*> visuals = root.GetComponentsInChildren<WorldVisual>(true);
+        if (WorldVisual* own = root.GetComponent<WorldVisual>(); own && std::find(visuals.begin(), visuals.end(), own) == visuals.end())
+            visuals.push_back(own);
+        for (const WorldVisual* v : visuals) {
+            const std::string& name = v->SpriteName();
+            if (name.empty() || store_.FindSprite(name) || PlaceholderFor(name)) continue;
+            store_.Issues().Add(file, v->GetGameObject().Name() + ".spriteName",
+                                "the sprite '" + name + "' is in no sheet and makes no placeholder");
+        }
+    }
+
+    // The sheet's texture, where there is one, is a PNG that holds every rectangle of it.
+    void CheckSheetTexture(const std::string& file) {
+        auto j = store_.ReadJsonFile(file, false);
+        if (!j || !j->is_object()) return;
+        const std::string texture = j->value("texture", std::string());
+        if (texture.empty()) {
+            store_.Issues().Add(file, "texture", "a sprite sheet needs a texture");
+            return;
+        }
+        // A sheet whose texture is not there yet shows placeholders for its sprites.
+        std::ifstream in(root_ / texture, std::ios::binary);
+        if (!in) return;
+        unsigned char header[24] = {};
+        if (!in.read(reinterpret_cast<char*>(header), sizeof header)) {
+            store_.Issues().Add(file, "texture", "the texture '" + texture + "' is not a PNG");
+            return;
+        }
+        static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        if (!std::equal(std::begin(kPng), std::end(kPng), header)) {
+            store_.Issues().Add(file, "texture", "the texture '" + texture + "' is not a PNG");
+            return;
+        }
+        auto be32 = [&](int at) {
+            return static_cast<float>((uint32_t(header[at]) << 24) | (uint32_t(header[at + 1]) << 16) |
+                                      (uint32_t(header[at + 2]) << 8) | uint32_t(header[at + 3]));
+        };
+        const float width = be32(16), height = be32(20);
+        const Json* list = j->contains("sprites") ? &(*j)["sprites"] : nullptr;
+        if (!list || !list->is_array()) return;
+        for (size_t i = 0; i < list->size(); ++i) {
+            const Json& s = (*list)[i];
+            if (!s.is_object() || !s.contains("rect") || !s["rect"].is_array() || s["rect"].size() != 4) continue;
+            const Json& r = s["rect"];
+            if (!r[0].is_number() || !r[1].is_number() || !r[2].is_number() || !r[3].is_number()) continue;
+            const float x = r[0].get<float>(), y = r[1].get<float>(), w = r[2].get<float>(), h = r[3].get<float>();
+            if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width || y + h > height) {
+                store_.Issues().Add(file, "sprites[" + std::to_string(i) + "].rect",
+                                    "the rectangle lies outside the texture '" + texture + "'");
+            }
+        }
     }
 
     void CheckScene(const std::string& file) {
