@@ -36,7 +36,7 @@ void WriteTree(const testsupport::TempFolder& dir, const Json& record, const std
                const std::string& coreLevels) {
     dir.Write("Sprites/_manifest.json", R"(["Sheet"])");
     dir.Write("Sprites/Sheet.sprites.json",
-              R"({"texture": "", "sprites": [{"name": "Pic", "rect": [0, 0, 8, 8]}]})");
+              R"({"texture": "Sprites/Sheet.png", "sprites": [{"name": "Pic", "rect": [0, 0, 8, 8]}]})");
     dir.Write("Scenes/_manifest.json", R"(["Story_Location_1", "Story_Location_2"])");
     for (const char* name : {"Story_Location_1", "Story_Location_2"}) {
         const std::string path = name == std::string("Story_Location_1")
