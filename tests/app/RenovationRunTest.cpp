@@ -29,6 +29,7 @@ protected:
         scripts.Write("play.txt", script);
         app::Options o;
         o.headless = true;
+        o.seed = 17;
         o.dump = true;
         o.script = (scripts.Path() / "play.txt").string();
         std::ostringstream out, err;
@@ -89,6 +90,32 @@ TEST_F(RenovationRun, TheHudButtonOpensTheRenovateWindowAndShortOfGoldNothingIsW
                                      "\nwait 0.5\ntap-ui UIRoot/HUD/Main/Bottom/RenovateButton\nwait 0.5\n");
     EXPECT_EQ(dump["scenes"], nlohmann::json::array({"Story_Location_1", "Meta"}));
     EXPECT_TRUE(HasWindow(dump, "RenovatePanel"));
+}
+
+// A new player's first level, played through its windows as a finger would: the popup opens the
+// level, the buy card builds the first workshop and its slot crate is opened, the upgrade card
+// meets the requirement, the shop earns the price and the renovate window wins the level.
+TEST_F(RenovationRun, AFreshLevelIsBoughtPlayedAndRenovatedThroughItsWindows) {
+    const std::string open = std::string("wait 1\ntap-ui ") + kPopupButton + "\nwait 0.2\n";
+    const std::string build =
+        "tap-world Spot_Dagger\nwait 0.2\ntap-ui UIRoot/Normal/Main/BuyWorkshopPanel/Button\nwait 0.5\n"
+        "tap-world SlotCrate\nwait 60\n";
+    const std::string upgrade =
+        "tap-world Workshop\nwait 0.2\ntap-ui UIRoot/Normal/Main/UpgradeWorkshopPanel/Button\n";
+    const std::string renovate =
+        "tap-ui UIRoot/HUD/Main/Bottom/RenovateButton\nwait 0.5\n"
+        "tap-ui UIRoot/Normal/Main/RenovatePanel/Content/RenovateButton\nwait 2\n";
+    // The window wins only with the requirement met and the price reached.
+    const nlohmann::json won = Play(open + build + upgrade + "wait 1500\n" + renovate);
+    EXPECT_GE(won["paid"].get<double>(), 500.0);
+    EXPECT_EQ(won["scenes"], nlohmann::json::array({"Story_Location_2", "Meta"}));
+    EXPECT_EQ(won["workshops"], nlohmann::json::array());
+    EXPECT_TRUE(HasWindow(won, "OpenPopup"));
+
+    // The win was saved: the next start is the second level.
+    const nlohmann::json next = Play("wait 1\n");
+    EXPECT_EQ(next["scenes"], nlohmann::json::array({"Story_Location_2", "Meta"}));
+    EXPECT_EQ(next["level"], "Location_2");
 }
 
 }  // namespace
