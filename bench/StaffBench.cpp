@@ -26,6 +26,7 @@
 #include "level/wallet/WalletService.h"
 #include "level/workshops/WorkShopCreator.h"
 #include "level/workshops/WorkshopService.h"
+#include "support/LevelWindowBindings.h"
 
 namespace {
 
@@ -52,16 +53,7 @@ struct BusyLevel {
         data.Customers = {store.FindTemplate("Templates/Units/CustomerBody_1"),
                           store.FindTemplate("Templates/Units/CustomerBody_2")};
 
-        level.Bind<engine::Engine>().FromInstance(engine);
-        level.Bind<engine::ResourceStore>().FromInstance(store);
-        level.Bind<engine::TemplateInstantiator>().FromInstance(instantiator);
-        level.Bind<game::DataScene>().FromInstance(data);
-        level.Bind<game::StaticDataService>().Construct<engine::ResourceStore>();
-        level.Bind<game::TicksService>();
-        level.Bind<game::WindowsService>().Construct<game::StaticDataService>();
-        level.Bind<game::UIManager>()
-            .Construct<game::WindowsService, game::StaticDataService, engine::Context,
-                       engine::TemplateInstantiator>();
+        testsupport::BindLevelWindows(level, engine, store, instantiator, data);
         level.Bind<game::WalletService>();
         level.Bind<game::GameData>();
         level.Bind<game::OrderService>().Construct<game::GameData, game::DataScene, engine::Engine>();

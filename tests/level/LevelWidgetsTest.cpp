@@ -28,6 +28,7 @@
 #include "level/widgets/OrderInfoWidget.h"
 #include "level/widgets/OrderMoneyWidget.h"
 #include "level/widgets/TimerWidget.h"
+#include "support/LevelWindowBindings.h"
 
 using engine::Vector3;
 using game::UIContainerId;
@@ -48,16 +49,7 @@ protected:
         camera->SetOrthographicSize(10);
         data.MainCamera = engine::Handle<engine::Camera>(*camera);
 
-        level.Bind<engine::Engine>().FromInstance(engine);
-        level.Bind<engine::ResourceStore>().FromInstance(store);
-        level.Bind<engine::TemplateInstantiator>().FromInstance(instantiator);
-        level.Bind<game::DataScene>().FromInstance(data);
-        level.Bind<game::StaticDataService>().Construct<engine::ResourceStore>();
-        level.Bind<game::TicksService>();
-        level.Bind<game::WindowsService>().Construct<game::StaticDataService>();
-        level.Bind<game::UIManager>()
-            .Construct<game::WindowsService, game::StaticDataService, engine::Context,
-                       engine::TemplateInstantiator>();
+        testsupport::BindLevelWindows(level, engine, store, instantiator, data);
         level.Bind<game::WalletService>();
         level.Start();
         Ui().CreateUIRoot();

@@ -41,6 +41,7 @@
 #include "level/renovation/WorkshopLevelTask.h"
 #include "level/wallet/WalletService.h"
 #include "support/LogCapture.h"
+#include "support/LevelWindowBindings.h"
 
 using game::ButtonStateType;
 using game::ChestType;
@@ -75,16 +76,7 @@ protected:
         save.Load();
         game::RegisterGameContent(registry);
         data.DataRenovate = renovate;
-        level.Bind<engine::Engine>().FromInstance(engine);
-        level.Bind<engine::ResourceStore>().FromInstance(store);
-        level.Bind<engine::TemplateInstantiator>().FromInstance(instantiator);
-        level.Bind<game::DataScene>().FromInstance(data);
-        level.Bind<game::StaticDataService>().Construct<engine::ResourceStore>();
-        level.Bind<game::TicksService>();
-        level.Bind<game::WindowsService>().Construct<game::StaticDataService>();
-        level.Bind<game::UIManager>()
-            .Construct<game::WindowsService, game::StaticDataService, engine::Context,
-                       engine::TemplateInstantiator>();
+        testsupport::BindLevelWindows(level, engine, store, instantiator, data);
         level.Bind<game::WalletService>();
         level.Bind<game::RenovationService>().Construct<game::DataScene, game::WalletService>();
         level.Bind<game::GameStateMachine>().FromInstance(machine);

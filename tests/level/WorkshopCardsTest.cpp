@@ -33,6 +33,7 @@
 #include "level/widgets/WorkshopUpgradeStars.h"
 #include "level/workshops/DataWorkshop.h"
 #include "level/workshops/WorkshopService.h"
+#include "support/LevelWindowBindings.h"
 
 using game::WindowId;
 using game::WorkshopType;
@@ -60,16 +61,7 @@ protected:
         camera.SetOrthographicSize(10);
         data.MainCamera = engine::Handle<engine::Camera>(camera);
 
-        level.Bind<engine::Engine>().FromInstance(engine);
-        level.Bind<engine::ResourceStore>().FromInstance(store);
-        level.Bind<engine::TemplateInstantiator>().FromInstance(instantiator);
-        level.Bind<game::DataScene>().FromInstance(data);
-        level.Bind<game::StaticDataService>().Construct<engine::ResourceStore>();
-        level.Bind<game::TicksService>();
-        level.Bind<game::WindowsService>().Construct<game::StaticDataService>();
-        level.Bind<game::UIManager>()
-            .Construct<game::WindowsService, game::StaticDataService, engine::Context,
-                       engine::TemplateInstantiator>();
+        testsupport::BindLevelWindows(level, engine, store, instantiator, data);
         level.Bind<game::WalletService>();
         level.Bind<game::WorkshopService>()
             .As<game::IUpgradeArrowFactory>()

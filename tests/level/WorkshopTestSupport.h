@@ -37,6 +37,7 @@
 #include "level/workshops/WorkshopWindows.h"
 #include "online/leaderboard/LeaderboardTaskEvents.h"
 #include "support/TempFolder.h"
+#include "support/LevelWindowBindings.h"
 
 namespace workshoptest {
 
@@ -95,16 +96,7 @@ protected:
         data.MainCamera = engine::Handle<engine::Camera>(camera);
         data.CameraBounds = {-100, 100};
 
-        level.Bind<engine::Engine>().FromInstance(engine);
-        level.Bind<engine::ResourceStore>().FromInstance(store);
-        level.Bind<engine::TemplateInstantiator>().FromInstance(instantiator);
-        level.Bind<game::DataScene>().FromInstance(data);
-        level.Bind<game::StaticDataService>().Construct<engine::ResourceStore>();
-        level.Bind<game::TicksService>();
-        level.Bind<game::WindowsService>().Construct<game::StaticDataService>();
-        level.Bind<game::UIManager>()
-            .Construct<game::WindowsService, game::StaticDataService, engine::Context,
-                       engine::TemplateInstantiator>();
+        testsupport::BindLevelWindows(level, engine, store, instantiator, data);
         level.Bind<game::WalletService>();
         level.Bind<game::GameData>();
         level.Bind<game::OrderService>().Construct<game::GameData, game::DataScene, engine::Engine>();

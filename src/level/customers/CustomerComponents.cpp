@@ -6,20 +6,9 @@
 #include "level/customers/Customer.h"
 #include "level/customers/CustomerStateMachine.h"
 #include "level/orders/OrderInfo.h"
-#include "level/units/UnitAnimator.h"
+#include "level/units/UnitComponents.h"
 
 namespace game {
-
-namespace {
-
-template <typename T, typename Set>
-void ReadReference(engine::FieldReader& f, std::string_view name, Set set) {
-    engine::Handle<T> found;
-    if (f.ReadComponent(name, found))
-        set(found.Get());
-}
-
-}  // namespace
 
 void RegisterCustomerComponents(engine::ContentRegistry& registry) {
     auto& c = registry.components;
@@ -31,9 +20,7 @@ void RegisterCustomerComponents(engine::ContentRegistry& registry) {
     });
     c.Register<CustomerStateMachine>(
         "CustomerStateMachine", [](CustomerStateMachine& m, engine::FieldReader& f) {
-            ReadReference<Unit>(f, "unit", [&](Unit* u) { m.SetUnit(u); });
-            ReadReference<UnitAnimator>(f, "unitAnimator", [&](UnitAnimator* a) { m.SetUnitAnimator(a); });
-            ReadReference<engine::NavAgent>(f, "agent", [&](engine::NavAgent* a) { m.SetMeshAgent(a); });
+            ReadUnitStateMachine(m, f);
             ReadReference<OrderInfo>(f, "orderInfo", [&](OrderInfo* o) { m.SetOrderInfo(o); });
         });
 }

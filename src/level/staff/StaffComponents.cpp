@@ -11,17 +11,11 @@
 #include "level/staff/CashierAnimator.h"
 #include "level/staff/CashierStateMachine.h"
 #include "level/staff/Player.h"
+#include "level/units/UnitComponents.h"
 
 namespace game {
 
 namespace {
-
-template <typename T, typename Set>
-void ReadReference(engine::FieldReader& f, std::string_view name, Set set) {
-    engine::Handle<T> found;
-    if (f.ReadComponent(name, found))
-        set(found.Get());
-}
 
 void ReadCashier(Cashier& c, engine::FieldReader& f) {
     ReadReference<engine::NavAgent>(f, "agent", [&](engine::NavAgent* a) { c.SetMeshAgent(a); });
@@ -50,9 +44,7 @@ void RegisterStaffComponents(engine::ContentRegistry& registry) {
     });
     c.Register<CashierStateMachine>(
         "CashierStateMachine", [](CashierStateMachine& m, engine::FieldReader& f) {
-            ReadReference<Unit>(f, "unit", [&](Unit* u) { m.SetUnit(u); });
-            ReadReference<UnitAnimator>(f, "unitAnimator", [&](UnitAnimator* a) { m.SetUnitAnimator(a); });
-            ReadReference<engine::NavAgent>(f, "agent", [&](engine::NavAgent* a) { m.SetMeshAgent(a); });
+            ReadUnitStateMachine(m, f);
             ReadReference<engine::ParticleSystem>(f, "dreamParticle",
                                                   [&](engine::ParticleSystem* p) { m.SetDreamParticle(p); });
             ReadReference<TimerInfo>(f, "timerInfo", [&](TimerInfo* t) { m.SetTimerInfo(t); });

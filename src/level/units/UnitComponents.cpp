@@ -8,17 +8,6 @@
 
 namespace game {
 
-namespace {
-
-template <typename T, typename Set>
-void ReadReference(engine::FieldReader& f, std::string_view name, Set set) {
-    engine::Handle<T> found;
-    if (f.ReadComponent(name, found))
-        set(found.Get());
-}
-
-}  // namespace
-
 void RegisterUnitComponents(engine::ContentRegistry& registry) {
     auto& c = registry.components;
     c.Register<Unit>("Unit", [](Unit& u, engine::FieldReader& f) {
@@ -27,11 +16,13 @@ void RegisterUnitComponents(engine::ContentRegistry& registry) {
     c.Register<UnitAnimator>("UnitAnimator", [](UnitAnimator& u, engine::FieldReader& f) {
         ReadReference<engine::Animator>(f, "animator", [&](engine::Animator* a) { u.SetAnimator(a); });
     });
-    c.Register<UnitStateMachine>("UnitStateMachine", [](UnitStateMachine& m, engine::FieldReader& f) {
-        ReadReference<Unit>(f, "unit", [&](Unit* u) { m.SetUnit(u); });
-        ReadReference<UnitAnimator>(f, "unitAnimator", [&](UnitAnimator* a) { m.SetUnitAnimator(a); });
-        ReadReference<engine::NavAgent>(f, "agent", [&](engine::NavAgent* a) { m.SetMeshAgent(a); });
-    });
+    c.Register<UnitStateMachine>("UnitStateMachine", ReadUnitStateMachine);
+}
+
+void ReadUnitStateMachine(UnitStateMachine& m, engine::FieldReader& f) {
+    ReadReference<Unit>(f, "unit", [&](Unit* u) { m.SetUnit(u); });
+    ReadReference<UnitAnimator>(f, "unitAnimator", [&](UnitAnimator* a) { m.SetUnitAnimator(a); });
+    ReadReference<engine::NavAgent>(f, "agent", [&](engine::NavAgent* a) { m.SetMeshAgent(a); });
 }
 
 }  // namespace game
