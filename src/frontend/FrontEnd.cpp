@@ -83,10 +83,9 @@ bool FrontEnd::Draw(engine::Engine& engine, const std::optional<std::string>& sc
     painter_->Fit(ow, oh);
     text_->SetScale(painter_->Scale());
     text_->BeginFrame();
-    // The bars around the reference area.
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_RenderClear(r);
+    // The bars around the reference area; the background covers the rest.
+    painter_->FillBars(engine::Color{0, 0, 0, 1});
+    painter_->SetClip(std::nullopt);
     painter_->FillRect({0, 0, static_cast<float>(window_->LogicalWidth()), static_cast<float>(window_->LogicalHeight())},
                        engine::Color{0.36f, 0.42f, 0.33f, 1});
     world_->Draw(engine);

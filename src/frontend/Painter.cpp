@@ -29,6 +29,7 @@ engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
 }
 
 void Painter::Fit(int outputWidth, int outputHeight) {
+    outputWidth_ = outputWidth, outputHeight_ = outputHeight;
     if (outputWidth <= 0 || outputHeight <= 0 || width_ <= 0 || height_ <= 0) {
         scale_ = 1, offsetX_ = offsetY_ = 0;
         return;
@@ -37,6 +38,22 @@ void Painter::Fit(int outputWidth, int outputHeight) {
                       static_cast<float>(outputHeight) / static_cast<float>(height_));
     offsetX_ = std::floor((static_cast<float>(outputWidth) - static_cast<float>(width_) * scale_) / 2);
     offsetY_ = std::floor((static_cast<float>(outputHeight) - static_cast<float>(height_) * scale_) / 2);
+}
+
+void Painter::FillBars(engine::Color c) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetDrawColour(renderer_, ToSdl(c));
+    // The area's far edges rounded down, so no column is left unpainted between a bar and the area.
+    const int x0 = static_cast<int>(offsetX_), y0 = static_cast<int>(offsetY_);
+    const int x1 = static_cast<int>(std::floor(X(static_cast<float>(width_)))) - 1;
+    const int y1 = static_cast<int>(std::floor(Y(0))) - 1;
+    const SDL_Rect bars[] = {{0, 0, x0, outputHeight_},
+                             {x1, 0, outputWidth_ - x1, outputHeight_},
+                             {0, 0, outputWidth_, y0},
+                             {0, y1, outputWidth_, outputHeight_ - y1}};
+    for (const SDL_Rect& r : bars) {
+        if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+    }
 }
 
 void Painter::SetClip(const std::optional<engine::Rect>& clip) {

@@ -28,6 +28,9 @@ public:
     float OffsetX() const { return offsetX_; }
     float OffsetY() const { return offsetY_; }
 
+    // Paints what lies outside the reference area in the output (the bars), and nothing inside it.
+    void FillBars(engine::Color c);
+
     // Everything after is cut to this rectangle (and always to the reference area); none lifts the cut.
     void SetClip(const std::optional<engine::Rect>& clip);
     void FillRect(const engine::Rect& r, engine::Color c);
@@ -48,6 +51,7 @@ private:
     SDL_Renderer* renderer_;
     int width_, height_;
     float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+    int outputWidth_ = 0, outputHeight_ = 0;
 };
 
 // The overlap of two rectangles (empty when they do not meet).

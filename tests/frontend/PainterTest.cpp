@@ -53,11 +53,9 @@ TEST(Painter, TheReferenceScreenIsScaledCentredAndNothingSpillsIntoTheBars) {
     ASSERT_TRUE(target.Renderer()) << SDL_GetError();
     frontend::Painter painter(target.Renderer(), 1080, 1920);
     painter.Fit(740, 960);
-    EXPECT_FLOAT_EQ(painter.Scale(), 0.5f);
-    EXPECT_FLOAT_EQ(painter.OffsetX(), 100);
-    EXPECT_FLOAT_EQ(painter.OffsetY(), 0);
 
-    const SDL_Color black{0, 0, 0, 255}, green{0, 255, 0, 255}, red{255, 0, 0, 255};
+    const SDL_Color bar{255, 0, 255, 255}, green{0, 255, 0, 255}, red{255, 0, 0, 255};
+    painter.FillBars({1, 0, 1, 1});
     painter.SetClip(std::nullopt);
     painter.FillRect({-500, -500, 3000, 3000}, {0, 1, 0, 1});
     // Lower-left origin: reference (100, 100) to (300, 300) is output x 150..250, y 810..910.
@@ -71,11 +69,26 @@ TEST(Painter, TheReferenceScreenIsScaledCentredAndNothingSpillsIntoTheBars) {
         int x, y;
         SDL_Color want;
     } cases[] = {
-        {50, 480, black},  {99, 480, black},    {100, 480, green}, {639, 480, green}, {640, 480, black},
+        {0, 0, bar},       {99, 480, bar},      {100, 480, green}, {639, 480, green}, {640, 480, bar},
+        {739, 959, bar},
         {230, 860, red},   {230, 800, green},   {230, 915, green}, {170, 860, {128, 0, 128, 255}},
         {120, 950, {255, 255, 255, 255}},       {160, 950, green}, {120, 900, green},
     };
     for (const auto& c : cases) EXPECT_TRUE(Near(target.Pixel(c.x, c.y), c.want)) << c.x << "," << c.y;
+}
+
+TEST(Painter, FitsTheReferenceScreenWhicheverSideIsShort) {
+    const struct {
+        int w, h;
+        float scale, x, y;
+    } cases[] = {{1080, 1920, 1, 0, 0}, {540, 1200, 0.5f, 0, 120}, {2000, 960, 0.5f, 730, 0}, {0, 0, 1, 0, 0}};
+    for (const auto& c : cases) {
+        frontend::Painter painter(nullptr, 1080, 1920);
+        painter.Fit(c.w, c.h);
+        EXPECT_FLOAT_EQ(painter.Scale(), c.scale) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(painter.OffsetX(), c.x) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(painter.OffsetY(), c.y) << c.w << "x" << c.h;
+    }
 }
 
 class TextRendererTest : public testing::Test {
