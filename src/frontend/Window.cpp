@@ -31,9 +31,6 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
     // Drawing maps the reference screen onto the window's pixels itself (texts are made at that size);
     // smooth scaling of the pictures left costs the software renderer more than the rest of a frame.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, settings.softwareRenderer ? "nearest" : "linear");
-    // Asking for a driver by name turns SDL's command batching off; the front end never draws
-    // around SDL, so batching is safe.
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 rendererFlags = settings.softwareRenderer ? SDL_RENDERER_SOFTWARE : 0;
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, rendererFlags);
     if (!w->renderer_ && !settings.softwareRenderer) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
