@@ -39,7 +39,7 @@ std::unique_ptr<FrontEnd> FrontEnd::Open(const Settings& settings, std::string& 
     std::unique_ptr<FrontEnd> f(new FrontEnd(settings));
     f->window_ = std::move(window);
     SDL_Renderer* r = f->window_->Renderer();
-    f->painter_ = std::make_unique<Painter>(r, f->window_->LogicalHeight());
+    f->painter_ = std::make_unique<Painter>(r, f->window_->LogicalWidth(), f->window_->LogicalHeight());
     f->text_ = std::make_unique<TextRenderer>(r);
     f->sprites_ = std::make_unique<SpriteAtlas>(r, settings.resourcesRoot, nullptr);
     f->world_ = std::make_unique<WorldRenderer>(*f->painter_, *f->sprites_, *f->text_, f->record_);
@@ -60,6 +60,15 @@ bool FrontEnd::PumpEvents(engine::Engine& engine) {
         input_ = std::make_unique<InputBridge>(engine.GetInput(), window_->LogicalHeight());
         inputEngine_ = &engine;
     }
+    // Mouse positions come in window points; the reference screen sits scaled and centred in it.
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_->Handle(), &ww, &wh);
+    if (SDL_GetRendererOutputSize(window_->Renderer(), &ow, &oh) == 0 && ww > 0 && ow > 0) {
+        painter_->Fit(ow, oh);
+        const float pixelsPerPoint = static_cast<float>(ow) / static_cast<float>(ww);
+        input_->SetView({painter_->Scale() / pixelsPerPoint, painter_->OffsetX() / pixelsPerPoint,
+                         painter_->OffsetY() / pixelsPerPoint});
+    }
     bool quit = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) quit |= input_->Handle(e);
@@ -69,10 +78,14 @@ bool FrontEnd::PumpEvents(engine::Engine& engine) {
 bool FrontEnd::Draw(engine::Engine& engine, const std::optional<std::string>& screenshot, std::string& error) {
     SDL_Renderer* r = window_->Renderer();
     record_.Clear();
-    // The bars around the reference area.
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_RenderClear(r);
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(r, &ow, &oh) != 0) ow = oh = 0;
+    painter_->Fit(ow, oh);
+    text_->SetScale(painter_->Scale());
+    text_->BeginFrame();
+    // The bars around the reference area; the background covers the rest.
+    painter_->FillBars(engine::Color{0, 0, 0, 1});
+    painter_->SetClip(std::nullopt);
     painter_->FillRect({0, 0, static_cast<float>(window_->LogicalWidth()), static_cast<float>(window_->LogicalHeight())},
                        engine::Color{0.36f, 0.42f, 0.33f, 1});
     world_->Draw(engine);

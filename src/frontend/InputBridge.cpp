@@ -62,10 +62,7 @@ bool InputBridge::Handle(const SDL_Event& e) {
             if (pressed_ || (e.wheel.x == 0 && e.wheel.y == 0)) return false;
             int mx = 0, my = 0;
             SDL_GetMouseState(&mx, &my);
-            float lx = static_cast<float>(mx), ly = static_cast<float>(my);
-            if (SDL_Renderer* r = SDL_GetRenderer(SDL_GetWindowFromID(e.wheel.windowID)))
-                SDL_RenderWindowToLogical(r, mx, my, &lx, &ly);
-            const engine::Vector2 from = ToScreen(lx, ly);
+            const engine::Vector2 from = ToScreen(static_cast<float>(mx), static_cast<float>(my));
             // Wheel down shows what lies below, as a finger pushing the view up does.
             const engine::Vector2 by{static_cast<float>(e.wheel.x) * kWheelStep, -static_cast<float>(e.wheel.y) * kWheelStep};
             input_.PushFrameBreak();

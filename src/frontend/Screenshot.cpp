@@ -16,13 +16,9 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path, std::string
         error = SDL_GetError();
         return false;
     }
-    // The whole output, bars included: the logical size is lifted for the read.
-    int lw = 0, lh = 0;
-    SDL_RenderGetLogicalSize(renderer, &lw, &lh);
-    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    // The whole output, bars included.
     SDL_RenderSetViewport(renderer, nullptr);
     const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
-    SDL_RenderSetLogicalSize(renderer, lw, lh);
     bool ok = read && IMG_SavePNG(s, path.c_str()) == 0;
     if (!ok) error = read ? IMG_GetError() : SDL_GetError();
     SDL_FreeSurface(s);

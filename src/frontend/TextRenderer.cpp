@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Console.h"
 
@@ -22,18 +23,27 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 TextRenderer::~TextRenderer() {
-    ClearCache();
+    for (auto& [key, entry] : cache_) {
+        if (entry.line.texture) SDL_DestroyTexture(entry.line.texture);
+    }
     for (auto& [key, font] : fonts_) {
         if (font) TTF_CloseFont(font);
     }
     if (TTF_WasInit()) TTF_Quit();
 }
 
-void TextRenderer::ClearCache() {
-    for (auto& [key, line] : cache_) {
-        if (line.texture) SDL_DestroyTexture(line.texture);
+void TextRenderer::SetScale(float scale) { scale_ = scale > 0 ? scale : 1; }
+
+void TextRenderer::Evict() {
+    // What the current frame drew stays; a counter changing every frame must not flush the rest.
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.lastUsed + 1 < frame_ || cache_.size() >= kMaxCached) {
+            if (it->second.line.texture) SDL_DestroyTexture(it->second.line.texture);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
     }
-    cache_.clear();
 }
 
 TTF_Font* TextRenderer::Font(bool bold, int pixelSize) {
@@ -56,25 +66,38 @@ int TextRenderer::LineHeight(bool bold, int pixelSize) {
 }
 
 const TextRenderer::Line& TextRenderer::Render(const std::string& text, bool bold, int pixelSize) {
-    std::string key = text;
-    key += bold ? "\x1f" "b" : "\x1f" "r";
-    key += std::to_string(pixelSize);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-    if (cache_.size() >= kMaxCached) ClearCache();
+    const int outputSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixelSize) * scale_)));
+    key_.assign(text);
+    key_ += bold ? "\x1f" "b" : "\x1f" "r";
+    key_ += std::to_string(pixelSize);
+    key_ += '/';
+    key_ += std::to_string(outputSize);
+    if (auto it = cache_.find(key_); it != cache_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.line;
+    }
+    if (cache_.size() >= kMaxCached) Evict();
     Line line;
     TTF_Font* font = text.empty() ? nullptr : Font(bold, pixelSize);
-    if (font) {
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+    TTF_Font* output = font && outputSize != pixelSize ? Font(bold, outputSize) : font;
+    if (font && output) {
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(output, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             line.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            line.width = s->w;
-            line.height = s->h;
+            line.textureWidth = s->w;
+            line.textureHeight = s->h;
             SDL_FreeSurface(s);
+        }
+        if (output == font) {
+            line.width = line.textureWidth, line.height = line.textureHeight;
+        } else if (TTF_SizeUTF8(font, text.c_str(), &line.width, &line.height) != 0) {
+            line.width = static_cast<int>(std::lround(static_cast<float>(line.textureWidth) / scale_));
+            line.height = static_cast<int>(std::lround(static_cast<float>(line.textureHeight) / scale_));
         }
     } else {
         line.width = static_cast<int>(text.size()) * pixelSize / 2;
         line.height = pixelSize;
     }
-    return cache_.emplace(std::move(key), line).first->second;
+    return cache_.emplace(key_, Entry{line, frame_}).first->second.line;
 }
 
 }  // namespace frontend

@@ -297,9 +297,10 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::Rect& rect, fl
                     outline.a *= alpha;
                     const float w = std::max(1.0f, text.OutlineWidth() * scale);
                     for (const engine::Vector2 d : {engine::Vector2{w, 0}, {-w, 0}, {0, w}, {0, -w}})
-                        painter_.DrawTexture(l.texture, nullptr, {dst.x + d.x, dst.y + d.y, dst.width, dst.height}, outline);
+                        painter_.DrawTextureUnscaled(l.texture, l.textureWidth, l.textureHeight,
+                                                     {dst.x + d.x, dst.y + d.y, dst.width, dst.height}, outline);
                 }
-                painter_.DrawTexture(l.texture, nullptr, dst, colour);
+                painter_.DrawTextureUnscaled(l.texture, l.textureWidth, l.textureHeight, dst, colour);
                 record_.Add(DrawRecord::TextRun{DrawRecord::Layer::Ui, dst, p.chars, colour, p.run->bold});
             }
             x += static_cast<float>(p.width);

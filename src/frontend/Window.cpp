@@ -28,7 +28,8 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
         error = SDL_GetError();
         return nullptr;
     }
-    // Smooth scaling costs the software renderer more than the rest of a frame.
+    // Drawing maps the reference screen onto the window's pixels itself (texts are made at that size);
+    // smooth scaling of the pictures left costs the software renderer more than the rest of a frame.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, settings.softwareRenderer ? "nearest" : "linear");
     const Uint32 rendererFlags = settings.softwareRenderer ? SDL_RENDERER_SOFTWARE : 0;
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, rendererFlags);
@@ -37,7 +38,6 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
         error = SDL_GetError();
         return nullptr;
     }
-    SDL_RenderSetLogicalSize(w->renderer_, settings.logicalWidth, settings.logicalHeight);
     SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
     return w;
 }

@@ -8,8 +8,8 @@ struct SDL_Renderer;
 
 namespace frontend {
 
-// The game's window: portrait, resizable, showing the reference resolution scaled to fit with bars
-// around it. Owns SDL's video subsystem while it lives.
+// The game's window: portrait, resizable; the painter shows the reference resolution scaled to fit
+// with bars around it. Owns SDL's video subsystem while it lives.
 class Window {
 public:
     struct Settings {

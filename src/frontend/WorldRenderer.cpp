@@ -98,9 +98,9 @@ void WorldRenderer::Draw(engine::Engine& engine) {
             const float cy = v.SpriteName().empty() ? p.rect.Center().y : p.rect.y + p.rect.height * 0.1f + line.height / 2.0f;
             const engine::Rect dst{p.rect.Center().x - line.width / 2.0f, cy - line.height / 2.0f,
                                    static_cast<float>(line.width), static_cast<float>(line.height)};
-            painter_.DrawTexture(line.texture, nullptr, {dst.x + 2, dst.y - 2, dst.width, dst.height},
-                                 engine::Color{0, 0, 0, 0.8f});
-            painter_.DrawTexture(line.texture, nullptr, dst, engine::Color::White());
+            painter_.DrawTextureUnscaled(line.texture, line.textureWidth, line.textureHeight,
+                                         {dst.x + 2, dst.y - 2, dst.width, dst.height}, engine::Color{0, 0, 0, 0.8f});
+            painter_.DrawTextureUnscaled(line.texture, line.textureWidth, line.textureHeight, dst, engine::Color::White());
             record_.Add(DrawRecord::TextRun{DrawRecord::Layer::World, dst, v.Label(), engine::Color::White(), true});
         }
     }

@@ -135,6 +135,17 @@ TEST(InputBridge, TheMouseIsFingerZeroInEngineCoordinates) {
     for (const auto& t : seen) EXPECT_EQ(t.fingerId, 0);
 }
 
+TEST(InputBridge, WindowPointsMapThroughTheScaledCentredScreen) {
+    engine::Engine e;
+    frontend::InputBridge bridge(e.GetInput(), 1920);
+    // The reference screen at half size, 100 points in from the left.
+    bridge.SetView({0.5f, 100, 0});
+    bridge.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 150, 910));
+    e.Step(1.0 / 60);
+    ASSERT_EQ(e.GetInput().Touches().size(), 1u);
+    EXPECT_EQ(e.GetInput().Touches()[0].position, (engine::Vector2{100, 100}));
+}
+
 TEST(InputBridge, TheWheelDragsAndKeysAndClosingAreMapped) {
     engine::Engine e;
     frontend::InputBridge bridge(e.GetInput(), 1920);
