@@ -17,18 +17,6 @@ namespace game {
 
 namespace {
 
-void ReadWindowBase(WindowBase& w, engine::FieldReader& f) {
-    f.Read("tweenIgnore", w.TweenIgnore);
-    f.Read("openEase", w.OpenEase);
-    f.Read("duration", w.Duration);
-}
-
-void ReadWindowsWithContent(WindowsWithContent& w, engine::FieldReader& f) {
-    ReadWindowBase(w, f);
-    f.ReadComponent("content", w.Content);
-    f.ReadComponent("canvasGroup", w.CanvasGroup);
-}
-
 void ReadOpenCloseWindow(OpenCloseWindow& o, engine::FieldReader& f) {
     f.Read("isOpen", o.IsOpen);
     f.Read("windowId", o.WindowId);
@@ -54,6 +42,18 @@ void CheckCloseButtonLayers(engine::ContentCheckContext& c) {
 }
 
 }  // namespace
+
+void ReadWindowBase(WindowBase& w, engine::FieldReader& f) {
+    f.Read("tweenIgnore", w.TweenIgnore);
+    f.Read("openEase", w.OpenEase);
+    f.Read("duration", w.Duration);
+}
+
+void ReadWindowsWithContent(WindowsWithContent& w, engine::FieldReader& f) {
+    ReadWindowBase(w, f);
+    f.ReadComponent("content", w.Content);
+    f.ReadComponent("canvasGroup", w.CanvasGroup);
+}
 
 void RegisterWindowsContent(engine::ContentRegistry& registry) {
     registry.records.Register<DataWindow>("DataWindow");

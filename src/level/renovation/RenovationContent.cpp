@@ -12,6 +12,7 @@
 #include "infrastructure/staticdata/AssetPath.h"
 #include "infrastructure/widgets/ButtonStateSwitcher.h"
 #include "infrastructure/widgets/ButtonWithText.h"
+#include "infrastructure/windows/WindowsContent.h"
 #include "level/renovation/LevelTaskWidget.h"
 #include "level/renovation/MainTask.h"
 #include "level/renovation/OpenPopup.h"
@@ -23,14 +24,6 @@
 namespace game {
 
 namespace {
-
-void ReadWindowsWithContent(WindowsWithContent& w, engine::FieldReader& f) {
-    f.Read("tweenIgnore", w.TweenIgnore);
-    f.Read("openEase", w.OpenEase);
-    f.Read("duration", w.Duration);
-    f.ReadComponent("content", w.Content);
-    f.ReadComponent("canvasGroup", w.CanvasGroup);
-}
 
 // A scene's renovation record, its pictures and requirements, and for a production level the
 // scene its win loads.

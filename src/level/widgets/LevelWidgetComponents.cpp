@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "infrastructure/staticdata/AssetPath.h"
 #include "infrastructure/windows/DataWindow.h"
+#include "infrastructure/windows/WindowsContent.h"
 #include "level/widgets/BoostEffectWidget.h"
 #include "level/widgets/BuilderIconWidget.h"
 #include "level/widgets/BuyWorkshopWidget.h"
@@ -30,10 +31,11 @@ namespace game {
 
 namespace {
 
-void ReadWindowBase(WindowBase& w, engine::FieldReader& f) {
-    f.Read("tweenIgnore", w.TweenIgnore);
-    f.Read("openEase", w.OpenEase);
-    f.Read("duration", w.Duration);
+void ReadOrderMoneyWidget(OrderMoneyWidget& w, engine::FieldReader& f) {
+    ReadWindowBase(w, f);
+    f.ReadComponent("textMesh", w.TextMesh);
+    f.ReadTemplate("particleTemplate", w.ParticleTemplate);
+    f.ReadComponent("rectTransform", w.RectTransform);
 }
 
 // Whether the record keeps the window in the registry.
@@ -118,12 +120,7 @@ void RegisterLevelWidgetComponents(engine::ContentRegistry& registry) {
         f.ReadComponent("textMesh", w.TextMesh);
         f.ReadComponent("image", w.Image);
     });
-    c.Register<OrderMoneyWidget>("OrderMoneyWidget", [](OrderMoneyWidget& w, engine::FieldReader& f) {
-        ReadWindowBase(w, f);
-        f.ReadComponent("textMesh", w.TextMesh);
-        f.ReadTemplate("particleTemplate", w.ParticleTemplate);
-        f.ReadComponent("rectTransform", w.RectTransform);
-    });
+    c.Register<OrderMoneyWidget>("OrderMoneyWidget", ReadOrderMoneyWidget);
     c.Register<TimerWidget>("TimerWidget", [](TimerWidget& w, engine::FieldReader& f) {
         ReadWindowBase(w, f);
         f.ReadComponent("image", w.Image);
@@ -173,10 +170,7 @@ void RegisterLevelWidgetComponents(engine::ContentRegistry& registry) {
         f.ReadComponent("icon", w.Icon);
     });
     c.Register<BuilderIconWidget>("BuilderIconWidget", [](BuilderIconWidget& w, engine::FieldReader& f) {
-        ReadWindowBase(w, f);
-        f.ReadComponent("textMesh", w.TextMesh);
-        f.ReadTemplate("particleTemplate", w.ParticleTemplate);
-        f.ReadComponent("rectTransform", w.RectTransform);
+        ReadOrderMoneyWidget(w, f);
         f.ReadObject("builderIcon", w.BuilderIcon);
         f.ReadObject("money", w.Money);
     });
