@@ -25,20 +25,12 @@ void ReadOpenCloseWindow(OpenCloseWindow& o, engine::FieldReader& f) {
 
 // The close button stands in the High layer, and it is placed beside the last window that uses it.
 void CheckCloseButtonLayers(engine::ContentCheckContext& c) {
-    engine::ResourceStore scratch(c.store.Root(), c.store.Registry());
-    scratch.Issues().SetLogging(false);  // the file pass reported what is wrong inside the files
-    for (const std::string& entry : scratch.Manifest(AssetPath::DataWindows)) {
-        const std::string file = std::string(AssetPath::DataWindows) + "/" + entry + ".json";
-        if (!scratch.Exists(file))
-            continue;
-        const auto record = scratch.ReadTagged(file);
-        const auto* window = dynamic_cast<const DataWindow*>(record.get());
-        if (window && window->UseCloseButton && window->Container != UIContainerId::High) {
+    ForEachDataWindow(c, [&](const std::string& file, const DataWindow& window) {
+        if (window.UseCloseButton && window.Container != UIContainerId::High)
             c.store.Issues().Add(
                 file, "Container",
                 "a window that uses the close button belongs in the High layer, beside the button");
-        }
-    }
+    });
 }
 
 }  // namespace
@@ -53,6 +45,20 @@ void ReadWindowsWithContent(WindowsWithContent& w, engine::FieldReader& f) {
     ReadWindowBase(w, f);
     f.ReadComponent("content", w.Content);
     f.ReadComponent("canvasGroup", w.CanvasGroup);
+}
+
+void ForEachDataWindow(engine::ContentCheckContext& c,
+                       const std::function<void(const std::string& file, const DataWindow& window)>& visit) {
+    engine::ResourceStore scratch(c.store.Root(), c.store.Registry());
+    scratch.Issues().SetLogging(false);
+    for (const std::string& entry : scratch.Manifest(AssetPath::DataWindows)) {
+        const std::string file = std::string(AssetPath::DataWindows) + "/" + entry + ".json";
+        if (!scratch.Exists(file))
+            continue;
+        const auto record = scratch.ReadTagged(file);
+        if (const auto* window = dynamic_cast<const DataWindow*>(record.get()))
+            visit(file, *window);
+    }
 }
 
 void RegisterWindowsContent(engine::ContentRegistry& registry) {

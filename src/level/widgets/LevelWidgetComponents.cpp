@@ -72,30 +72,21 @@ const WorldWidget kWorldWidgets[] = {
 }  // namespace
 
 void CheckLevelWidgetRecords(engine::ContentCheckContext& c) {
-    engine::ResourceStore scratch(c.store.Root(), c.store.Registry());
-    scratch.Issues().SetLogging(false);  // the file pass reported what is wrong inside the files
-    for (const std::string& entry : scratch.Manifest(AssetPath::DataWindows)) {
-        const std::string file = std::string(AssetPath::DataWindows) + "/" + entry + ".json";
-        if (!scratch.Exists(file))
-            continue;
-        const auto record = scratch.ReadTagged(file);
-        const auto* window = dynamic_cast<const DataWindow*>(record.get());
-        if (!window)
-            continue;
+    ForEachDataWindow(c, [&](const std::string& file, const DataWindow& window) {
         for (const WorldWidget& w : kWorldWidgets) {
-            if (window->Type != w.id)
+            if (window.Type != w.id)
                 continue;
-            if (w.registry == Registry::Out && window->AddInCollection)
+            if (w.registry == Registry::Out && window.AddInCollection)
                 c.store.Issues().Add(file, "AddInCollection",
                                      "a world widget opens many times at once and stays out of the registry");
-            if (w.registry == Registry::In && !window->AddInCollection)
+            if (w.registry == Registry::In && !window.AddInCollection)
                 c.store.Issues().Add(file, "AddInCollection",
                                      "a card is registered, so that a tap on the world closes it");
-            if (w.needsLayer && window->Container == UIContainerId::None)
+            if (w.needsLayer && window.Container == UIContainerId::None)
                 c.store.Issues().Add(
                     file, "Container",
                     "a world widget's record names its layer: its callers leave it to the record");
-            const engine::Template* t = c.store.FindTemplate(window->Template);
+            const engine::Template* t = c.store.FindTemplate(window.Template);
             if (!t)
                 continue;  // the static data check reports it
             engine::ResourceIssues ignored;
@@ -105,10 +96,10 @@ void CheckLevelWidgetRecords(engine::ContentCheckContext& c) {
             if (!w.fits(root))
                 c.store.Issues().Add(
                     file, "Template",
-                    "the root of '" + window->Template + "' lacks the " + w.component + " this window is");
+                    "the root of '" + window.Template + "' lacks the " + w.component + " this window is");
             c.engine.UnloadNow(c.engine.ActiveScene());
         }
-    }
+    });
 }
 
 void RegisterLevelWidgetComponents(engine::ContentRegistry& registry) {
