@@ -110,14 +110,14 @@ bool ReadDouble(const Json& j, double& out) {
     return false;
 }
 
-JsonReadResult ParseObject(std::string_view text, Json& out) {
+JsonReadResult ParseObject(std::string_view text, Json& out, std::string_view source) {
     JsonReadResult result;
-    try {
-        out = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        result.parseError = fmt::format("malformed JSON ({})", e.what());
+    JsonParseResult parsed = ParseJson(text, {.source = source});
+    if (!parsed) {
+        result.parseError = "malformed JSON: " + parsed.Describe();
         return result;
     }
+    out = std::move(parsed.value);
     if (!out.is_object())
         result.parseError = std::string("expected a JSON object, found ") + out.type_name();
     return result;

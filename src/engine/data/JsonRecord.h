@@ -15,6 +15,7 @@
 
 #include "engine/data/Dictionary.h"
 #include "engine/data/Enum.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/JsonWriter.h"
 
 // Saved and static records as JSON. A record lists its fields once, in a Visit member that serves
@@ -35,8 +36,6 @@
 // (Write and Read, as below).
 
 namespace engine {
-
-using Json = nlohmann::ordered_json;
 
 struct JsonMemberError {
     std::string path;
@@ -222,7 +221,7 @@ bool ReadInteger(const Json& j, T& out) {
 
 bool ReadDouble(const Json& j, double& out);
 
-JsonReadResult ParseObject(std::string_view text, Json& out);
+JsonReadResult ParseObject(std::string_view text, Json& out, std::string_view source);
 void Report(const JsonReadResult& result, const JsonReadOptions& options);
 
 // Dictionary keys are texts in JSON.
@@ -532,7 +531,7 @@ std::string WriteJson(const T& value, bool indented = false) {
 
 template <typename T>
 Json ToJsonTree(const T& value) {
-    return Json::parse(WriteJson(value));
+    return ParseJson(WriteJson(value)).value;
 }
 
 // Fills an existing record from a parsed object by the reading rules above.
@@ -562,7 +561,7 @@ JsonReadResult ReadJsonTree(const Json& tree, T& record, const JsonReadOptions& 
 template <JsonRecord T>
 JsonReadResult ReadJson(std::string_view text, T& record, const JsonReadOptions& options = {}) {
     Json tree;
-    JsonReadResult parsed = jsondetail::ParseObject(text, tree);
+    JsonReadResult parsed = jsondetail::ParseObject(text, tree, options.source);
     if (!parsed.Ok()) {
         jsondetail::Report(parsed, options);
         return parsed;
