@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <ostream>
@@ -78,14 +79,21 @@ void PrintStatus(engine::Engine& e, std::ostream& out) {
 
 // The script's actions, or the error that keeps the run from starting.
 ScriptParseResult LoadScript(const std::string& path) {
+    ScriptParseResult r;
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        r.error = "cannot read the script '" + path + "': it is not a file";
+        return r;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        ScriptParseResult r;
+    std::ostringstream text;
+    if (in)
+        text << in.rdbuf();
+    if (!in || in.bad()) {
         r.error = "cannot read the script '" + path + "'";
         return r;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     return ParseScript(text.str());
 }
 

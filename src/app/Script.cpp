@@ -71,6 +71,9 @@ ScriptParseResult ParseScript(const std::string& text) {
             action.kind = ScriptAction::Kind::Wait;
             if (!ParseSeconds(argument, action.seconds))
                 return fail("wait needs a number of seconds, not '" + std::string(argument) + "'");
+            if (action.seconds > kMaxWaitSeconds)
+                return fail("wait " + std::string(argument) + " is longer than the longest wait, " +
+                            std::to_string(static_cast<int>(kMaxWaitSeconds)) + " seconds");
         } else if (verb == "tap-ui" || verb == "tap-world") {
             action.kind = verb == "tap-ui" ? ScriptAction::Kind::TapUi : ScriptAction::Kind::TapWorld;
             if (argument.empty())

@@ -22,6 +22,9 @@ struct ScriptParseResult {
     std::string error;  // "script line N: ..." when a line is not understood
 };
 
+// The longest single wait: an hour of the virtual clock (about a quarter of a million frames).
+inline constexpr double kMaxWaitSeconds = 3600;
+
 // One action a line: "wait SECONDS", "tap-ui PATH", "tap-world NAME", "key NAME". Blank lines and
 // lines starting with "#" are skipped.
 ScriptParseResult ParseScript(const std::string& text);

@@ -86,6 +86,8 @@ TEST(ScriptRun, ABadLineStopsTheRunWithItsLineNumberAndExitCode2) {
         {"wait 1\njump 3\n", "script line 2: unknown action 'jump'"},
         {"# c\nwait soon\n", "script line 2: wait needs a number of seconds, not 'soon'"},
         {"wait -1\n", "script line 1: wait needs a number of seconds, not '-1'"},
+        {"wait nan\n", "script line 1: wait needs a number of seconds, not 'nan'"},
+        {"wait 3600\nwait 1e12\n", "script line 2: wait 1e12 is longer than the longest wait, 3600 seconds"},
         {"wait\n", "script line 1: wait needs a number of seconds"},
         {"\nkey Shift\n", "script line 2: unknown key 'Shift'"},
         {"key None\n", "script line 1: unknown key 'None'"},
@@ -109,6 +111,14 @@ TEST(ScriptRun, ABadLineStopsTheRunWithItsLineNumberAndExitCode2) {
     std::ostringstream out, err;
     EXPECT_EQ(app::RunApplication(o, out, err), 2);
     EXPECT_EQ(err.str(), "anvilworks: cannot read the script '/nonexistent/play.txt'\n");
+
+    // A folder is not an empty script.
+    const testsupport::TempFolder folder;
+    o.script = folder.Path().string();
+    std::ostringstream out2, err2;
+    EXPECT_EQ(app::RunApplication(o, out2, err2), 2);
+    EXPECT_EQ(err2.str(), "anvilworks: cannot read the script '" + *o.script + "': it is not a file\n");
+    EXPECT_TRUE(out2.str().empty());
 }
 
 TEST(ScriptRun, WaitAdvancesTheVirtualClockAndTheRunEndsWithTheScript) {

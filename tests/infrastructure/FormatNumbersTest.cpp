@@ -34,6 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Past the last suffix every integer digit stays.
         Case{1e72, "1000as"}, Case{2.5e84, "2500000000000000as"},
         Case{std::numeric_limits<double>::max(), "179769313486232" + std::string(225, '0') + "as"},
+        // An infinite amount reads as the wallet's saturation, never "Infinity" with a suffix.
+        Case{std::numeric_limits<double>::infinity(), "179769313486232" + std::string(225, '0') + "as"},
+        Case{-std::numeric_limits<double>::infinity(), "-179769313486232" + std::string(294, '0')},
         // Negative amounts are never divided; the sign counts for the pattern.
         Case{-1500, "-1500"}, Case{-1.5, "-1.5"}, Case{-1.25, "-1.3"}, Case{-12.5, "-13"},
         // Below 1 the leading zero goes; below 0.005 nothing is left.

@@ -95,6 +95,9 @@ TEST_F(LevelIndex, OfflineTimeFromTheLastDate) {
     general.LastDate = "";
     EXPECT_TRUE(GameExtensions::IsOfflineTimeMore(0, clock));
     EXPECT_FALSE(GameExtensions::IsOfflineTimeMore(1, clock));
+    // An empty date is now: no part of a second has passed either.
+    clock.Advance(std::chrono::milliseconds(900));
+    EXPECT_FALSE(GameExtensions::IsOfflineTimeMore(0.01f, clock));
 }
 
 TEST(GameExtensionsTest, FindChildByNameSearchesDepthFirst) {

@@ -207,12 +207,15 @@ TEST_F(OrderPointTest, AServedCounterLeavesATipJarWhenTheKindHeartRollAllows) {
         std::optional<float> kindHeart;
         int roll;
         bool jar;
-    } cases[] = {{std::nullopt, 0, false}, {100, 100, true}, {50, 50, true}, {50, 51, false}, {0, 0, true}};
+    } cases[] = {{std::nullopt, 0, false}, {100, 100, true}, {50, 50, true},
+                 {50, 51, false},          {0, 0, false},    {-5, 0, false}};
     for (const auto& c : cases) {
         skills.owned.clear();
         if (c.kindHeart) {
             skills.owned[SkillType::Kind_Heart] = *c.kindHeart;
-            random->PushInt(c.roll);
+            // A chance of 0 or less draws nothing.
+            if (*c.kindHeart > 0)
+                random->PushInt(c.roll);
         }
         OrderPoint& point = Placed(Ordered(1));
         point.OrderComplete(FakeCashier(1));

@@ -141,7 +141,8 @@ bool GameExtensions::IsOfflineTimeMore(float minutes, const engine::IWallClock& 
     using namespace std::chrono;
     const engine::UtcSeconds last =
         DateTimeExtensions::GetDateTime(SaveLoadService::Storage().GeneralData->LastDate, clock);
-    const double passed = duration<double, std::ratio<60>>(clock.UtcNow() - last).count();
+    // Both sides in whole seconds: an empty date reads as now, and then no time has passed.
+    const double passed = duration<double, std::ratio<60>>(engine::UtcNowSeconds(clock) - last).count();
     return passed >= static_cast<double>(minutes);
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace game {
 
@@ -53,6 +54,9 @@ int PointPosition(const Decimal& d, bool negative) {
 std::string FormatNumbers::FormatNumber(double amount) {
     if (amount == 0)
         return "0";
+    // The wallet saturates at the largest double; an infinite amount reads as that.
+    if (std::isinf(amount))
+        amount = std::copysign(std::numeric_limits<double>::max(), amount);
     size_t n = 0;
     while (n + 1 < kSuffixCount && amount >= 1000) {
         amount /= 1000;
@@ -62,8 +66,6 @@ std::string FormatNumbers::FormatNumber(double amount) {
     if (std::isnan(amount))
         return "NaN";
     const bool negative = amount < 0;
-    if (std::isinf(amount))
-        return std::string(negative ? "-Infinity" : "Infinity") + std::string(suffix);
 
     Decimal d = ToDecimal(std::fabs(amount));
     const int point = PointPosition(d, negative);

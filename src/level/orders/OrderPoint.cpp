@@ -108,7 +108,8 @@ void OrderPoint::OrderComplete(const ICashier& cashier) {
 void OrderPoint::CreateTipJar() {
     const std::optional<float> kindHeart =
         skills_ ? skills_->SkillValue(SkillType::Kind_Heart) : std::nullopt;
-    if (!kindHeart)
+    // As every chance of the level world: 0 or less never succeeds, and draws nothing.
+    if (!kindHeart || *kindHeart <= 0)
         return;
     if (*kindHeart < static_cast<float>(GetEngine().Random().Range(0, 101)))
         return;
