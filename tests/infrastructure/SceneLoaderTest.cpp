@@ -142,6 +142,48 @@ TEST_F(SceneLoaderTest, AnUnknownSceneIsLoggedHidesTheScreenAndWakesTheOldSceneA
     EXPECT_GT(counter->updates, updates);
 }
 
+// Listens from its start until it is disabled, as the level's widgets do.
+class StartListener : public engine::Component {
+public:
+    engine::Event<>* source = nullptr;
+    int heard = 0;
+
+protected:
+    void Start() override {
+        subscription_ = source->Subscribe([this] { ++heard; });
+    }
+    void OnDisable() override { subscription_ = {}; }
+
+private:
+    engine::Subscription subscription_;
+};
+
+TEST_F(SceneLoaderTest, ALoadOfAMissingSceneLeavesTheLevelExactlyAsItWas) {
+    Save().Load();
+    game::SaveLoadService::Storage().OtherData.LevelIsOpen = true;
+    StartLevel("Story_Location_1");
+    engine::Event<> levelUp;
+    auto& listener = engine.CreateObject("Listener").AddComponent<StartListener>();
+    listener.source = &levelUp;
+    Run(0.05);
+    ASSERT_TRUE(offlineIncome.offers.empty()) << "the offer waits 0.3 s of game time";
+
+    // Paused, as under the open popup.
+    engine.GetTime().SetTimeScale(0);
+    testsupport::LogCapture log;
+    Loader().Load("Story_Location_99");
+    Run(0.5);
+    EXPECT_TRUE(log.Contains("could not load 'Story_Location_99'"));
+    EXPECT_EQ(engine.GetTime().TimeScale(), 0);
+    levelUp.Raise();
+    EXPECT_EQ(listener.heard, 1);
+
+    // The starter's wait for the income offer goes on where it was.
+    engine.GetTime().SetTimeScale(1);
+    Run(0.5);
+    EXPECT_EQ(offlineIncome.offers.size(), 1u);
+}
+
 TEST_F(SceneLoaderTest, AnArenaLoadWithAnActionShowsTheScreenAndReportsTheAction) {
     StartLevel("Story_Location_1");
     journal.clear();

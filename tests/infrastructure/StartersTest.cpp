@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "infrastructure/StartupTestSupport.h"
+#include "infrastructure/installers/WindowsInstallers.h"
 #include "infrastructure/shared/DateTimeExtensions.h"
+#include "infrastructure/starters/MetaBossStarter.h"
+#include "infrastructure/staticdata/StaticDataService.h"
+#include "infrastructure/windows/UIManager.h"
 #include "support/LogCapture.h"
 
 using game::SaveLoadService;
@@ -78,6 +82,48 @@ TEST_F(StartersTest, TheLevelStarterSetsTheFrameRate) {
     StartLevel("Story_Location_1");
     EXPECT_EQ(engine.GetTime().TargetFrameRate(), 500);
     EXPECT_EQ(engine.GetTime().VSyncCount(), 0);
+}
+
+// Notes whether the scene's UI root exists at its enable and at its start.
+class UiRootProbe : public engine::Component {
+public:
+    void Inject(const engine::Resolver& resolver) override { ui_ = resolver.TryResolve<game::UIManager>(); }
+    bool atEnable = false, atStart = false;
+
+protected:
+    void OnEnable() override { atEnable = Seen(); }
+    void Start() override { atStart = Seen(); }
+
+private:
+    bool Seen() const { return ui_ && ui_->UIRoot() && ui_->IsInitializated(); }
+    game::UIManager* ui_ = nullptr;
+};
+
+TEST_F(StartersTest, ABossSceneHasItsUIRootFromItsStartersCreation) {
+    engine::SceneDefinition boss;
+    boss.install = [](engine::Context& c) {
+        c.Bind<game::StaticDataService>().Construct<engine::ResourceStore>();
+        game::BindWindowsService(c);
+        game::BindUIManager(c);
+    };
+    boss.build = [](engine::Context& c) {
+        c.Instantiate("Before", [](engine::GameObject& o) { o.AddComponent<UiRootProbe>(); });
+        c.Instantiate("MetaBossStarter",
+                      [](engine::GameObject& o) { o.AddComponent<game::MetaBossStarter>(); });
+        c.Instantiate("After", [](engine::GameObject& o) { o.AddComponent<UiRootProbe>(); });
+    };
+    scenes.Register("Meta_Spider_King_Boss", boss);
+    Save().Load();
+    Loader().Load("Meta_Spider_King_Boss");
+    ASSERT_TRUE(RunUntil([&] { return IsLoaded("Meta_Spider_King_Boss"); }));
+    Run(0.1);
+    const auto probes = engine.FindObjectsOfType<UiRootProbe>();
+    ASSERT_EQ(probes.size(), 2u);
+    // Created before the starter: not yet at its enable, but by its start.
+    EXPECT_FALSE(probes[0]->atEnable);
+    EXPECT_TRUE(probes[0]->atStart);
+    EXPECT_TRUE(probes[1]->atEnable);
+    EXPECT_TRUE(probes[1]->atStart);
 }
 
 class BootstrapTest : public startuptest::StartupHarness {

@@ -179,6 +179,30 @@ void Context::Fail(const std::string& message) const {
 
 // ---- lifecycle -------------------------------------------------------------------------------
 
+std::vector<uint32_t> Context::BoundTypes() const {
+    std::vector<uint32_t> types;
+    types.reserve(bindings_.size());
+    for (const auto& b : bindings_)
+        types.push_back(b->typeId);
+    return types;
+}
+
+std::vector<uint32_t> Context::CallbackOrder(Callback callback) const {
+    const std::vector<uint32_t>& list = callback == Callback::Initialize  ? initializables_
+                                        : callback == Callback::Tick      ? tickables_
+                                        : callback == Callback::FixedTick ? fixedTickables_
+                                        : callback == Callback::LateTick  ? lateTickables_
+                                                                          : disposables_;
+    std::vector<uint32_t> types;
+    types.reserve(list.size());
+    for (uint32_t index : list)
+        types.push_back(bindings_[index]->typeId);
+    // Disposal runs backwards.
+    if (callback == Callback::Dispose)
+        std::reverse(types.begin(), types.end());
+    return types;
+}
+
 void Context::Start() {
     if (ending_)
         Fail("Context '" + name_ + "' has ended and cannot start again");

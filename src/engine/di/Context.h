@@ -75,6 +75,12 @@ public:
     BindingBuilder<T> Bind();
     void Install(IInstaller& installer) { installer.InstallBindings(*this); }
 
+    // The bound types in binding order, and those that take one kind of callback in the order they
+    // are called. For tests and tools.
+    enum class Callback { Initialize, Tick, FixedTick, LateTick, Dispose };
+    std::vector<uint32_t> BoundTypes() const;
+    std::vector<uint32_t> CallbackOrder(Callback callback) const;
+
     // Creates the eager bindings (non-lazy ones and those with lifecycle callbacks) in binding order,
     // then runs the initialise callbacks in binding order. Ticks begin with the next frame phase.
     // A creation or initialise that fails is logged and the others go on.

@@ -92,26 +92,30 @@ engine::BindingBuilder<StaticDataService> BindStaticData(engine::Context& contex
     return context.Bind<StaticDataService>().Construct<engine::ResourceStore>();
 }
 
-// The level's services, in binding order.
+// The level's services, in binding order: the container creates, initialises and ticks them in
+// this order, so each later service takes its place in this list, not at its end.
 void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     InstallGameStateMachine(context);
+    context.Bind<WalletService>();
+    BindWindowsService(context);
+    BindUIManager(context);
     BindGameFactory(context);
     BindStaticData(context).NonLazy();
-    context.Bind<TicksService>();
-    context.Bind<WalletService>();
-    context.Bind<RenovationService>().Construct<DataScene, WalletService>();
-    BindWindowServices(context);
     context.Bind<GameData>();
-    context.Bind<OrderService>().Construct<GameData, DataScene, engine::Engine>();
     context.Bind<NavigationService>().Construct<GameData>();
-    context.Bind<SavedSkillValues>().As<ISkillValues>();
     context.Bind<WorkshopService>()
         .As<IUpgradeArrowFactory>()
         .Construct<UIManager, StaticDataService, DataScene>();
+    // Where the skills service goes: the skill values the staff read from the save.
+    context.Bind<SavedSkillValues>().As<ISkillValues>();
+    context.Bind<RenovationService>().Construct<DataScene, WalletService>();
     context.Bind<CameraShakeService>().Construct<DataScene, RoutineRunner, engine::Engine>();
+    BindTransitionService(context);
     context.Bind<InputService>()
         .Construct<DataScene, engine::Engine, engine::Optional<InputSettings>,
                    engine::Optional<WindowsService>>();
+    context.Bind<TicksService>();
+    context.Bind<OrderService>().Construct<GameData, DataScene, engine::Engine>();
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 
 namespace game {
 
-namespace {
-
 void BindWindowsService(engine::Context& context) {
     context.Bind<WindowsService>().Construct<StaticDataService>();
 }
@@ -23,14 +21,6 @@ void BindUIManager(engine::Context& context) {
 
 void BindTransitionService(engine::Context& context) {
     context.Bind<TransitionService>();
-}
-
-}  // namespace
-
-void BindWindowServices(engine::Context& context) {
-    BindWindowsService(context);
-    BindUIManager(context);
-    BindTransitionService(context);
 }
 
 void RegisterWindowsInstallers(engine::InstallerRegistry& registry) {

@@ -8,8 +8,11 @@ class Context;
 
 namespace game {
 
-// The level's window registry and manager, and its transition service.
-void BindWindowServices(engine::Context& context);
+// The window registry, the window manager and the transition service; the level binds them at
+// their own places among its services.
+void BindWindowsService(engine::Context& context);
+void BindUIManager(engine::Context& context);
+void BindTransitionService(engine::Context& context);
 
 // The one-service installers of the window framework, for the arena and the boss scenes.
 void RegisterWindowsInstallers(engine::InstallerRegistry& registry);

@@ -56,19 +56,25 @@ engine::Task<bool> SceneLoader::RunLoad(std::string name, LoadSceneMode mode, bo
     std::string failure;
     try {
         onLoaded_.Raise(show, mode);
-        if (mode == LoadSceneMode::Single) {
-            // A scene paused by its open or win state starts the next one running.
-            engine_.GetTime().SetTimeScale(1);
-            frozen = FreezeOutgoing();
+        if (!scenes_.IsRegistered(name)) {
+            // A load that cannot happen leaves the scenes exactly as they are: nothing is switched
+            // off, no routine stops, the time scale stays.
+            failure = "Scene '" + name + "' is not registered";
+        } else {
+            if (mode == LoadSceneMode::Single) {
+                // A scene paused by its open or win state starts the next one running.
+                engine_.GetTime().SetTimeScale(1);
+                frozen = FreezeOutgoing();
+            }
+            co_await WaitForGate(name);
+            const auto operation = scenes_.LoadAsync(name, mode);
+            while (!operation->IsDone()) {
+                progressChanged_.Raise(operation->Progress());
+                co_await engine_.Tasks().NextFrame();
+            }
+            if (operation->Failed())
+                failure = operation->Error();
         }
-        co_await WaitForGate(name);
-        const auto operation = scenes_.LoadAsync(name, mode);
-        while (!operation->IsDone()) {
-            progressChanged_.Raise(operation->Progress());
-            co_await engine_.Tasks().NextFrame();
-        }
-        if (operation->Failed())
-            failure = operation->Error();
     } catch (const std::exception& e) {
         failure = e.what();
     }

@@ -10,7 +10,7 @@ void MetaBossStarter::Inject(const engine::Resolver& resolver) {
     uiManager_ = resolver.TryResolve<UIManager>();
 }
 
-void MetaBossStarter::Start() {
+void MetaBossStarter::Awake() {
     // The arena skills, equipment, the boss and the hero follow as their services arrive.
     if (uiManager_) {
         uiManager_->CreateUIRoot();

@@ -13,7 +13,9 @@ public:
     void Inject(const engine::Resolver& resolver) override;
 
 protected:
-    void Start() override;
+    // The creation steps run when the starter is created, so that the scene's other components
+    // find the UI root and its layers from their first callbacks on.
+    void Awake() override;
 
 private:
     UIManager* uiManager_ = nullptr;

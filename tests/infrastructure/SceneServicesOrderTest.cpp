@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/di/Container.h"
+#include "engine/di/Context.h"
+#include "engine/resources/InstallerRegistry.h"
+#include "engine/resources/ResourceIssues.h"
+#include "engine/runtime/Engine.h"
+#include "infrastructure/factories/GameFactory.h"
+#include "infrastructure/input/CameraShakeService.h"
+#include "infrastructure/input/InputService.h"
+#include "infrastructure/installers/GameInstallers.h"
+#include "infrastructure/states/GameLoopState.h"
+#include "infrastructure/states/GameOpenState.h"
+#include "infrastructure/states/GamePauseState.h"
+#include "infrastructure/states/GameStateMachine.h"
+#include "infrastructure/states/GameWinState.h"
+#include "infrastructure/states/LoadLevelState.h"
+#include "infrastructure/staticdata/StaticDataService.h"
+#include "infrastructure/ticks/TicksService.h"
+#include "infrastructure/windows/TransitionService.h"
+#include "infrastructure/windows/UIManager.h"
+#include "infrastructure/windows/WindowsService.h"
+#include "level/orders/GameData.h"
+#include "level/orders/NavigationService.h"
+#include "level/orders/OrderService.h"
+#include "level/renovation/RenovationService.h"
+#include "level/staff/SavedSkillValues.h"
+#include "level/wallet/WalletService.h"
+#include "level/workshops/WorkshopService.h"
+
+namespace {
+
+using engine::Context;
+using engine::TypeName;
+
+struct NoReferences : engine::ReferenceResolver {
+    engine::GameObject* FindObject(std::string_view) override { return nullptr; }
+    const engine::Sprite* FindSprite(std::string_view) override { return nullptr; }
+    const engine::Template* FindTemplate(std::string_view) override { return nullptr; }
+};
+
+std::vector<std::string> Names(const std::vector<uint32_t>& types) {
+    std::vector<std::string> names;
+    for (uint32_t t : types)
+        names.push_back(engine::TypeNameOf(t));
+    return names;
+}
+
+// The level services bind, initialise and tick in the order of the level's service table; each later
+// service takes its place in it.
+TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
+    engine::Engine engine;
+    engine::Container container(engine);
+    engine::InstallerRegistry registry;
+    game::RegisterGameInstallers(registry);
+    Context& level = container.CreateContext("Level");
+    const engine::Json fields = engine::Json::object();
+    NoReferences refs;
+    engine::ResourceIssues issues;
+    engine::FieldReader reader(fields, refs, issues, "Story_Location_1", "SceneServicesInstaller");
+    const auto* install = registry.Find("SceneServicesInstaller");
+    ASSERT_NE(install, nullptr);
+    (*install)(level, reader);
+
+    const std::vector<std::string> table = {
+        TypeName<game::GameStateMachine>(),
+        TypeName<game::LoadLevelState>(),
+        TypeName<game::GameLoopState>(),
+        TypeName<game::GamePauseState>(),
+        TypeName<game::GameWinState>(),
+        TypeName<game::GameOpenState>(),
+        TypeName<game::WalletService>(),
+        TypeName<game::WindowsService>(),
+        TypeName<game::UIManager>(),
+        TypeName<game::GameFactory>(),
+        TypeName<game::StaticDataService>(),
+        TypeName<game::GameData>(),
+        TypeName<game::NavigationService>(),
+        TypeName<game::WorkshopService>(),
+        // In the skills service's place until it exists.
+        TypeName<game::SavedSkillValues>(),
+        TypeName<game::RenovationService>(),
+        TypeName<game::CameraShakeService>(),
+        TypeName<game::TransitionService>(),
+        TypeName<game::InputService>(),
+        TypeName<game::TicksService>(),
+        TypeName<game::OrderService>(),
+    };
+    EXPECT_EQ(Names(level.BoundTypes()), table);
+
+    const struct {
+        Context::Callback callback;
+        std::vector<std::string> order;
+    } callbacks[] = {
+        {Context::Callback::Initialize,
+         {TypeName<game::UIManager>(), TypeName<game::InputService>(), TypeName<game::OrderService>()}},
+        {Context::Callback::Tick, {TypeName<game::InputService>(), TypeName<game::TicksService>()}},
+        {Context::Callback::FixedTick, {TypeName<game::TicksService>()}},
+        {Context::Callback::LateTick, {TypeName<game::TicksService>()}},
+    };
+    for (const auto& c : callbacks)
+        EXPECT_EQ(Names(level.CallbackOrder(c.callback)), c.order) << static_cast<int>(c.callback);
+}
+
+}  // namespace
