@@ -132,14 +132,16 @@ const char* kSign = R"({
   "children": [{"name": "Pole", "components": [{"type": "Mover", "fields": {"speed": 9}}]}]
 })";
 
-const char* kSprites = R"({"texture": "Sprites/ui.png", "sprites": [{"name": "Coin", "rect": [0, 0, 64, 64]}]})";
+const char* kSprites =
+    R"({"texture": "Sprites/ui.png", "sprites": [{"name": "Coin", "rect": [0, 0, 64, 64]}]})";
 
 // The first bytes of a PNG of the given size: all the check reads of a texture.
 std::string PngHeader(uint32_t width, uint32_t height) {
     std::string h = "\x89PNG\r\n\x1a\n";
     h += std::string("\0\0\0\x0dIHDR", 8);
     for (uint32_t v : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8) h += static_cast<char>((v >> shift) & 0xff);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            h += static_cast<char>((v >> shift) & 0xff);
     }
     return h;
 }
@@ -203,7 +205,8 @@ TEST_F(ResourceTest, FoldersLoadInManifestOrder) {
         dir.Write(std::string("Levels/") + n + ".json", std::string(R"({"Name": ")") + n + R"("})");
     }
     std::vector<std::string> names;
-    for (const auto& r : store.LoadRecords<PlainRecord>("Levels")) names.push_back(r.Name);
+    for (const auto& r : store.LoadRecords<PlainRecord>("Levels"))
+        names.push_back(r.Name);
     EXPECT_THAT(names, ElementsAre("Location_1", "Location_2", "Location_10"));
     EXPECT_TRUE(store.LoadRecords<PlainRecord>("Nowhere").empty());
 }
@@ -240,7 +243,8 @@ TEST_F(ResourceTest, SceneFileLoadsWithItsInstallers) {
     engine::RegisterSceneFiles(scenes, store, instantiator);
     ASSERT_TRUE(scenes.IsRegistered("Level_1"));
     auto op = scenes.LoadAsync("Level_1", engine::LoadSceneMode::Single);
-    for (int i = 0; i < 10 && !op->IsDone(); ++i) engine.Step(1.0 / 60);
+    for (int i = 0; i < 10 && !op->IsDone(); ++i)
+        engine.Step(1.0 / 60);
     ASSERT_TRUE(op->IsDone());
     EXPECT_TRUE(store.Issues().Empty()) << store.Issues().All().front().Describe();
 
@@ -286,8 +290,8 @@ TEST(ResourceCheck, ReportsEachProblemWithItsFileAndPlace) {
          R"({"name": "B", "components": [{"type": "Marker", "fields": {"mover": {"object": "Gone"}}}]})",
          "T/B.template.json", "B.Marker.mover"},
         {"wrong field type", "T/C.template.json",
-         R"({"name": "C", "components": [{"type": "Mover", "fields": {"speed": "fast"}}]})", "T/C.template.json",
-         "C.Mover.speed"},
+         R"({"name": "C", "components": [{"type": "Mover", "fields": {"speed": "fast"}}]})",
+         "T/C.template.json", "C.Mover.speed"},
         {"unknown field", "T/D.template.json",
          R"({"name": "D", "components": [{"type": "Mover", "fields": {"sped": 1}}]})", "T/D.template.json",
          "D.Mover.sped"},
@@ -299,7 +303,8 @@ TEST(ResourceCheck, ReportsEachProblemWithItsFileAndPlace) {
          "T/H.template.json", "H.Mover.spawns[0]"},
         {"template containing itself", "T/F.template.json",
          R"({"name": "F", "children": [{"template": "T/F"}]})", "T/F.template.json", "F/[0]"},
-        {"manifest names a missing file", "L/_manifest.json", R"(["here", "gone"])", "L/_manifest.json", "gone"},
+        {"manifest names a missing file", "L/_manifest.json", R"(["here", "gone"])", "L/_manifest.json",
+         "gone"},
         {"unknown record type", "R/x.json", R"({"$type": "Nope"})", "R/x.json", "$type"},
         {"record of the wrong shape", "R/y.json", R"({"$type": "BattleInfo", "Enemies": "many"})", "R/y.json",
          "Enemies"},
@@ -330,8 +335,10 @@ TEST(ResourceCheck, ReportsEachProblemWithItsFileAndPlace) {
         dir.Write(c.file, c.content);
         const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), registry);
         bool found = false;
-        for (const auto& i : issues.All()) found |= i.file == c.expectFile && i.path == c.expectPath;
-        EXPECT_TRUE(found) << c.name << ": " << (issues.Empty() ? "no issue" : issues.All().front().Describe());
+        for (const auto& i : issues.All())
+            found |= i.file == c.expectFile && i.path == c.expectPath;
+        EXPECT_TRUE(found) << c.name << ": "
+                           << (issues.Empty() ? "no issue" : issues.All().front().Describe());
     }
 }
 
@@ -342,8 +349,9 @@ TEST(ResourceCheck, AGoodTreeHasNoProblems) {
     dir.Write("Sprites/_manifest.json", R"(["ui"])");
     dir.Write("Sprites/ui.sprites.json", kSprites);
     dir.Write("Sprites/ui.png", PngHeader(64, 64));
-    dir.Write("Templates/Stall.template.json",
-              R"({"name": "Stall", "components": [{"type": "WorldVisual", "fields": {"spriteName": "NoArtYet"}}]})");
+    dir.Write(
+        "Templates/Stall.template.json",
+        R"({"name": "Stall", "components": [{"type": "WorldVisual", "fields": {"spriteName": "NoArtYet"}}]})");
     dir.Write("Infos/_manifest.json", R"(["a"])");
     dir.Write("Infos/a.json", R"({"$type": "LevelInfo", "Name": "calm"})");
     const auto issues = engine::CheckResources(dir.Path(), MakeRegistry());
@@ -351,7 +359,8 @@ TEST(ResourceCheck, AGoodTreeHasNoProblems) {
 }
 
 TEST_F(ResourceTest, ABrokenTemplateAtRunTimeGivesAClearErrorAndNoCrash) {
-    dir.Write("Templates/Bad.template.json", R"({"name": "Bad", "components": [{"type": "Nope"}], "children": 3})");
+    dir.Write("Templates/Bad.template.json",
+              R"({"name": "Bad", "components": [{"type": "Nope"}], "children": 3})");
     Context& level = container.CreateContext("Level");
     level.Start();
     GameObject* bad = instantiator.Instantiate("Templates/Bad", level);

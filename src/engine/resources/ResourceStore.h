@@ -48,11 +48,14 @@ public:
     bool LoadRecord(std::string_view path, T& out) {
         const std::string file = std::string(path) + ".json";
         auto json = ReadJsonFile(file, true);
-        if (!json) return false;
+        if (!json)
+            return false;
         JsonReadOptions options{.source = file, .log = false};
         const JsonReadResult r = ReadJsonTree(*json, out, options);
-        for (const auto& e : r.memberErrors) issues_.Add(file, e.path, e.message);
-        if (!r.parseError.empty()) issues_.Add(file, {}, r.parseError);
+        for (const auto& e : r.memberErrors)
+            issues_.Add(file, e.path, e.message);
+        if (!r.parseError.empty())
+            issues_.Add(file, {}, r.parseError);
         return r.Ok();
     }
 
@@ -62,7 +65,8 @@ public:
         std::vector<T> out;
         for (const std::string& entry : Manifest(folder)) {
             T record{};
-            if (LoadRecord(std::string(folder) + "/" + entry, record)) out.push_back(std::move(record));
+            if (LoadRecord(std::string(folder) + "/" + entry, record))
+                out.push_back(std::move(record));
         }
         return out;
     }
@@ -74,7 +78,8 @@ public:
         for (const std::string& entry : Manifest(folder)) {
             const std::string file = std::string(folder) + "/" + entry + ".json";
             std::shared_ptr<TaggedRecord> record = ReadTagged(file);
-            if (!record) continue;
+            if (!record)
+                continue;
             if (auto typed = std::dynamic_pointer_cast<Base>(record)) {
                 out.push_back(std::move(typed));
             } else {

@@ -12,15 +12,19 @@ namespace {
 // Installer settings reach the scene's objects by path from a root: "Level/EnterPoint".
 class SceneResolver : public ReferenceResolver {
 public:
-    SceneResolver(const std::vector<Handle<GameObject>>& roots, ResourceStore& store) : roots_(roots), store_(store) {}
+    SceneResolver(const std::vector<Handle<GameObject>>& roots, ResourceStore& store)
+        : roots_(roots), store_(store) {}
     GameObject* FindObject(std::string_view path) override {
         const auto slash = path.find('/');
         const std::string_view first = path.substr(0, slash);
         for (const auto& h : roots_) {
             GameObject* r = h.Get();
-            if (!r || r->Name() != first) continue;
-            if (slash == std::string_view::npos) return r;
-            if (Transform* t = r->GetTransform().Find(path.substr(slash + 1))) return &t->GetGameObject();
+            if (!r || r->Name() != first)
+                continue;
+            if (slash == std::string_view::npos)
+                return r;
+            if (Transform* t = r->GetTransform().Find(path.substr(slash + 1)))
+                return &t->GetGameObject();
         }
         return nullptr;
     }
@@ -43,7 +47,8 @@ std::optional<SceneFile> SceneFile::Parse(const Json& json, std::string file, Re
     SceneFile s;
     s.file_ = std::move(file);
     s.name_ = json.value("name", std::string());
-    if (s.name_.empty()) issues.Add(s.file_, "name", "a scene needs a name");
+    if (s.name_.empty())
+        issues.Add(s.file_, "name", "a scene needs a name");
     if (auto p = json.find("parent"); p != json.end()) {
         if (!p->is_string()) {
             issues.Add(s.file_, "parent", "expected \"app\", \"active\" or a scene name");
@@ -71,7 +76,8 @@ std::optional<SceneFile> SceneFile::Parse(const Json& json, std::string file, Re
                     issues.Add(s.file_, where, "an installer needs a \"type\"");
                     continue;
                 }
-                s.installers_.push_back({e["type"].get<std::string>(), e.value("settings", Json::object()), where});
+                s.installers_.push_back(
+                    {e["type"].get<std::string>(), e.value("settings", Json::object()), where});
             }
         }
     }
@@ -82,8 +88,10 @@ std::optional<SceneFile> SceneFile::Parse(const Json& json, std::string file, Re
             for (size_t i = 0; i < list->size(); ++i) {
                 const Json& e = (*list)[i];
                 const std::string name = e.is_object() ? e.value("name", std::string()) : std::string();
-                auto o = Template::ParseObject(e, s.file_, name.empty() ? "[" + std::to_string(i) + "]" : name, issues);
-                if (o) s.objects_.push_back(std::move(*o));
+                auto o = Template::ParseObject(e, s.file_,
+                                               name.empty() ? "[" + std::to_string(i) + "]" : name, issues);
+                if (o)
+                    s.objects_.push_back(std::move(*o));
             }
         }
     }
@@ -132,7 +140,8 @@ SceneDefinition SceneFile::Definition(ResourceStore& store, TemplateInstantiator
 
 void RegisterSceneFiles(SceneManager& scenes, ResourceStore& store, TemplateInstantiator& instantiator) {
     for (const std::string& name : store.Manifest("Scenes")) {
-        if (const SceneFile* file = store.FindScene(name)) scenes.Register(file->Name(), file->Definition(store, instantiator));
+        if (const SceneFile* file = store.FindScene(name))
+            scenes.Register(file->Name(), file->Definition(store, instantiator));
     }
 }
 

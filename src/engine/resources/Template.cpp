@@ -13,7 +13,8 @@ public:
     template <typename T>
     bool Value(const Json& object, const char* key, T& out, const std::string& where) {
         auto it = object.find(key);
-        if (it == object.end()) return false;
+        if (it == object.end())
+            return false;
         JsonReadContext ctx;
         T v = out;
         JsonCodec<T>::Read(*it, v, ctx);
@@ -34,7 +35,8 @@ public:
         s.where = where;
         s.hasName = Value(j, "name", s.name, where);
         Value(j, "template", s.templatePath, where);
-        if (s.name.empty() && s.templatePath.empty()) issues_.Add(file_, where, "an object needs a name");
+        if (s.name.empty() && s.templatePath.empty())
+            issues_.Add(file_, where, "an object needs a name");
         s.hasActive = Value(j, "active", s.active, where);
         Value(j, "layer", s.layer, where);
         if (auto t = j.find("transform"); t != j.end()) {
@@ -95,7 +97,8 @@ public:
                         w += std::to_string(i);
                         w += ']';
                     }
-                    if (auto child = Object(item, w)) s.children.push_back(std::move(*child));
+                    if (auto child = Object(item, w))
+                        s.children.push_back(std::move(*child));
                 }
             }
         }
@@ -109,14 +112,15 @@ private:
 
 size_t Count(const ObjectSpec& s) {
     size_t n = 1;
-    for (const auto& c : s.children) n += Count(c);
+    for (const auto& c : s.children)
+        n += Count(c);
     return n;
 }
 
 }  // namespace
 
-std::optional<ObjectSpec> Template::ParseObject(const Json& json, const std::string& file, const std::string& where,
-                                                ResourceIssues& issues) {
+std::optional<ObjectSpec> Template::ParseObject(const Json& json, const std::string& file,
+                                                const std::string& where, ResourceIssues& issues) {
     SpecParser parser(file, issues);
     return parser.Object(json, where);
 }
@@ -124,13 +128,16 @@ std::optional<ObjectSpec> Template::ParseObject(const Json& json, const std::str
 std::optional<Template> Template::Parse(const Json& json, std::string file, ResourceIssues& issues) {
     const std::string rootName = json.is_object() ? json.value("name", std::string()) : std::string();
     auto root = ParseObject(json, file, rootName, issues);
-    if (!root) return std::nullopt;
+    if (!root)
+        return std::nullopt;
     Template t;
     t.file_ = std::move(file);
     t.root_ = std::move(*root);
     return t;
 }
 
-size_t Template::ObjectCount() const { return Count(root_); }
+size_t Template::ObjectCount() const {
+    return Count(root_);
+}
 
 }  // namespace engine
