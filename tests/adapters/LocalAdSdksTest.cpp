@@ -29,7 +29,7 @@ protected:
 
     engine::Engine engine;
     engine::MemoryFileService files;
-    engine::Preferences preferences{files};
+    engine::Preferences preferences{files, engine.WallClock()};
     std::shared_ptr<LocalAdOverlay> overlay = std::make_shared<LocalAdOverlay>(engine);
 };
 

@@ -46,7 +46,8 @@ public:
 class AdsFacadeTest : public ::testing::Test {
 protected:
     engine::MemoryFileService files;
-    engine::Preferences preferences{files};
+    engine::ManualWallClock clock;
+    engine::Preferences preferences{files, clock};
 };
 
 TEST_F(AdsFacadeTest, ThePlaceholderRefusesEverythingAndReplaysTheViewsItWasAskedFor) {

@@ -10,7 +10,7 @@ namespace adstest {
 AdsFixture::AdsFixture() {
     kit::Zelvanto::ResetStaticState();
     engine = std::make_unique<engine::Engine>();
-    preferences = std::make_unique<engine::Preferences>(files);
+    preferences = std::make_unique<engine::Preferences>(files, engine->WallClock());
     logger->AddOutput(output);
     engine::GameObject& object = engine->CreateObject("Dispatcher");
     object.AddComponent<kit::ZelvantoMainThreadDispatcher>(queue);

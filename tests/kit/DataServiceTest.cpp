@@ -28,7 +28,8 @@ protected:
 
     kit::AppRegistrySettings settings_;
     engine::MemoryFileService files_;
-    engine::Preferences prefs_{files_};
+    engine::ManualWallClock clock_;
+    engine::Preferences prefs_{files_, clock_};
     kittest::FakePlatform platform_;
     std::shared_ptr<kittest::RecordingOutput> output_ = std::make_shared<kittest::RecordingOutput>();
     kit::LoggerService logger_{{output_}};
@@ -45,7 +46,7 @@ TEST_F(DataServiceTest, FirstAndLaterStartsKeepTheInitialVersionAndCountSessions
     EXPECT_EQ(output_->Lines(), (std::vector<std::string>{"K:initial_config=v3", "K:current_config=v3"}));
 
     platform_.version = "v4";
-    engine::Preferences reloaded(files_);
+    engine::Preferences reloaded(files_, clock_);
     DataService second(settings_, reloaded, platform_, logger_);
     EXPECT_FALSE(second.IsFirstGameStart());
     EXPECT_EQ(second.InitialConfigVersion(), "v3");
@@ -53,7 +54,7 @@ TEST_F(DataServiceTest, FirstAndLaterStartsKeepTheInitialVersionAndCountSessions
     EXPECT_EQ(second.SessionSerialNumber(), 2);
     EXPECT_EQ(second.GenerateNextSessionSerialNumber(), 3);
     EXPECT_EQ(second.SessionSerialNumber(), 3);
-    EXPECT_EQ(engine::Preferences(files_).GetInt(DataService::SessionNumberKey), 3);
+    EXPECT_EQ(engine::Preferences(files_, clock_).GetInt(DataService::SessionNumberKey), 3);
 }
 
 TEST_F(DataServiceTest, TheSessionNumberStopsAtTheLargestInt) {
