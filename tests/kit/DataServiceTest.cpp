@@ -76,15 +76,37 @@ TEST_F(DataServiceTest, CustomConfigIsNoneWithoutTextThenReadOnceAndKept) {
     EXPECT_EQ(data.GetCustomConfig<GameSection>(), section);
 }
 
-TEST_F(DataServiceTest, ACustomConfigThatDoesNotFitIsLoggedAndReadAsNone) {
-    platform_.configJson = R"({"BalanceNum": "two"})";
-    DataService data = Make();
-    EXPECT_EQ(data.GetCustomConfig<GameSection>(), nullptr);
-    EXPECT_EQ(data.GetCustomConfig<GameSection>(), nullptr);
-    int errors = 0;
-    for (const auto& l : output_->Lines())
-        errors += l.rfind("E:[DataService] Game config section", 0) == 0;
-    EXPECT_EQ(errors, 1);
+TEST_F(DataServiceTest, ACustomConfigThatDoesNotFitIsLoggedOnceAndReadAsNone) {
+    struct Case {
+        const char* what;
+        std::string json;
+        const char* reason;  // a part of the one error line
+    };
+    const Case cases[] = {
+        {"member of the wrong type", R"({"BalanceNum": "two"})",
+         "BalanceNum holds the text \"two\" where an integer belongs"},
+        {"number beyond a double", R"({"BalanceNum": 1e400})", "number overflow"},
+        {"not an object", "[1]", "expected a JSON object"},
+        {"truncated", R"({"BalanceNum": 2)", "malformed JSON"},
+        {"empty", "", "malformed JSON"},
+        {"binary bytes", std::string("\x00\xff\x01{", 4), "malformed JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        output_ = std::make_shared<kittest::RecordingOutput>();
+        kit::LoggerService logger{{output_}};
+        platform_.configJson = c.json;
+        DataService data(settings_, prefs_, platform_, logger);
+        EXPECT_EQ(data.GetCustomConfig<GameSection>(), nullptr);
+        EXPECT_EQ(data.GetCustomConfig<GameSection>(), nullptr);
+        std::vector<std::string> errors;
+        for (const auto& l : output_->Lines()) {
+            if (l.rfind("E:[DataService] Game config section", 0) == 0)
+                errors.push_back(l);
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+    }
 }
 
 TEST_F(DataServiceTest, SectionsFollowThePlatformLibrarysConfiguration) {
