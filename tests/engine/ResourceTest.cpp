@@ -260,6 +260,40 @@ TEST_F(ResourceTest, SceneFileLoadsWithItsInstallers) {
     EXPECT_TRUE(clerk->awokeInjected);  // the scene's own bindings reached the scene's objects
 }
 
+TEST_F(ResourceTest, AStaticRecordThatDoesNotReadIsReportedAndLeftAsItWas) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* path;
+        const char* message;  // a part of it
+    };
+    const Case cases[] = {
+        {"number beyond a double", R"({"Name": "n", "Order": 1e400})", "Order",
+         "not valid JSON: number overflow"},
+        {"member of the wrong type", R"({"Name": "n", "Order": "first"})", "Order",
+         "holds the text \"first\" where an integer belongs"},
+        {"not an object", R"(["Name"])", "", "expected a JSON object"},
+        {"truncated", R"({"Name": "n")", "Name", "not valid JSON"},
+        {"empty", "", "", "not valid JSON"},
+        {"binary bytes", std::string("\x00\xff\x01{", 4), "", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.Issues().Clear();
+        const std::string path = std::string("Levels/") + c.what;
+        dir.Write(path + ".json", c.text);
+        PlainRecord record{"kept", 4};
+        EXPECT_FALSE(store.LoadRecord(path, record));
+        EXPECT_EQ(record.Name, "kept");
+        EXPECT_EQ(record.Order, 4);
+        ASSERT_EQ(store.Issues().Size(), 1u);
+        const engine::ResourceIssue& issue = store.Issues().All().front();
+        EXPECT_EQ(issue.file, path + ".json");
+        EXPECT_EQ(issue.path, c.path);
+        EXPECT_NE(issue.message.find(c.message), std::string::npos) << issue.message;
+    }
+}
+
 TEST_F(ResourceTest, AMixerIsLoadedOnceAndSharedByEveryReference) {
     dir.Write("Audio/Game.mixer.json", R"({"name": "Game", "groups": ["Core-SFX"],
         "parameters": [{"name": "CoreSFX", "value": -3}]})");
@@ -308,7 +342,7 @@ TEST(ResourceCheck, ReportsEachProblemWithItsFileAndPlace) {
         {"unknown record type", "R/x.json", R"({"$type": "Nope"})", "R/x.json", "$type"},
         {"record of the wrong shape", "R/y.json", R"({"$type": "BattleInfo", "Enemies": "many"})", "R/y.json",
          "Enemies"},
-        {"malformed JSON", "R/z.json", R"({"Name": )", "R/z.json", ""},
+        {"malformed JSON", "R/z.json", R"({"Name": )", "R/z.json", "Name"},
         {"unknown installer", "Scenes/S.scene.json", R"({"name": "S", "installers": [{"type": "Nope"}]})",
          "Scenes/S.scene.json", "installers[0]"},
         {"unknown layer", "T/G.template.json", R"({"name": "G", "layer": "Nowhere"})", "T/G.template.json",
@@ -339,6 +373,58 @@ TEST(ResourceCheck, ReportsEachProblemWithItsFileAndPlace) {
             found |= i.file == c.expectFile && i.path == c.expectPath;
         EXPECT_TRUE(found) << c.name << ": "
                            << (issues.Empty() ? "no issue" : issues.All().front().Describe());
+    }
+}
+
+// Every broken file in one folder: the check names each file and member and goes on to the next.
+TEST(ResourceCheck, BrokenScenesTemplatesAndSheetsAreIssuesAndTheCheckGoesOn) {
+    struct Case {
+        const char* file;
+        std::string content;
+        const char* path;
+        const char* message;  // a part of it
+    };
+    const std::string binary("\x00\xff\x01{", 4);
+    const Case cases[] = {
+        {"Scenes/NameNumber.scene.json", R"({"name": 5})", "name",
+         "holds the integer 5 where a text belongs"},
+        {"Scenes/Frames.scene.json", R"({"name": "Frames", "loadFrames": 1e400})", "loadFrames",
+         "not valid JSON: number overflow"},
+        {"Scenes/Settings.scene.json",
+         R"({"name": "Settings", "installers": [{"type": "SpawnInstaller", "settings": 3}]})",
+         "installers[0].settings", "expected an object"},
+        {"Scenes/Cut.scene.json", R"({"name": "Cut", "objects": [)", "objects[0]", "not valid JSON"},
+        {"Scenes/Empty.scene.json", "", "", "not valid JSON"},
+        {"Scenes/Bytes.scene.json", binary, "", "not valid JSON"},
+        {"T/NameList.template.json", R"({"name": ["Sign"]})", "name", "holds array where a text belongs"},
+        {"T/Far.template.json", R"({"name": "Far", "transform": {"position": [1e400, 0, 0]}})",
+         "transform.position[0]", "not valid JSON: number overflow"},
+        {"T/Cut.template.json", R"({"name": "Cut")", "name", "not valid JSON"},
+        {"T/Empty.template.json", "", "", "not valid JSON"},
+        {"T/Bytes.template.json", binary, "", "not valid JSON"},
+        {"Sprites/listed.sprites.json", R"({"texture": 5, "sprites": [{"name": "Listed"}]})", "texture",
+         "holds the integer 5 where a text belongs"},
+        {"Sprites/unlisted.sprites.json", R"({"texture": {"png": "a.png"}, "sprites": []})", "texture",
+         "holds object where a text belongs"},
+        {"Sprites/far.sprites.json",
+         R"({"texture": "t.png", "sprites": [{"name": "Far", "rect": [0, 1e400]}]})", "sprites[0].rect[1]",
+         "not valid JSON: number overflow"},
+        {"Sprites/cut.sprites.json", R"({"texture": "t.png", "sprites": [)", "sprites[0]", "not valid JSON"},
+    };
+    testsupport::TempFolder dir;
+    dir.Write("Sprites/_manifest.json", R"(["listed", "far", "cut"])");
+    for (const Case& c : cases)
+        dir.Write(c.file, c.content);
+    const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), MakeRegistry());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<std::string> found;
+        for (const auto& i : issues.All()) {
+            if (i.file == c.file && i.path == c.path)
+                found.push_back(i.message);
+        }
+        ASSERT_EQ(found.size(), 1u) << (found.empty() ? "no issue" : found[1]);
+        EXPECT_NE(found[0].find(c.message), std::string::npos) << found[0];
     }
 }
 

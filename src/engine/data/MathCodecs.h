@@ -22,7 +22,7 @@ bool ReadFloats(const Json& j, float (&out)[N], size_t minCount, JsonReadContext
         double v = 0;
         if (!ReadDouble(j[i], v))
             return ctx.WrongType(j, "an array of numbers");
-        out[i] = static_cast<float>(v);
+        out[i] = NarrowToFloat(v);
     }
     return true;
 }

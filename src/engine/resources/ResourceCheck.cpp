@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/di/Container.h"
+#include "engine/resources/ContentMember.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/SceneFile.h"
 #include "engine/resources/SpritePlaceholder.h"
@@ -127,7 +128,14 @@ private:
         auto j = store_.ReadJsonFile(file, false);
         if (!j || !j->is_object())
             return;
-        const std::string texture = j->value("texture", std::string());
+        std::string texture;
+        if (auto member = j->find("texture"); member != j->end() && !member->is_string()) {
+            // The store reports the sheets it loads.
+            if (!LoadedSheet(file))
+                ReadMember(*j, "texture", texture, store_.Issues(), file, {});
+            return;
+        }
+        texture = TextOr(*j, "texture");
         if (texture.empty()) {
             store_.Issues().Add(file, "texture", "a sprite sheet needs a texture");
             return;
@@ -147,10 +155,10 @@ private:
             return;
         }
         auto be32 = [&](int at) {
-            return static_cast<float>((uint32_t(header[at]) << 24) | (uint32_t(header[at + 1]) << 16) |
-                                      (uint32_t(header[at + 2]) << 8) | uint32_t(header[at + 3]));
+            return static_cast<double>((uint32_t(header[at]) << 24) | (uint32_t(header[at + 1]) << 16) |
+                                       (uint32_t(header[at + 2]) << 8) | uint32_t(header[at + 3]));
         };
-        const float width = be32(16), height = be32(20);
+        const double width = be32(16), height = be32(20);
         const Json* list = j->contains("sprites") ? &(*j)["sprites"] : nullptr;
         if (!list || !list->is_array())
             return;
@@ -161,13 +169,21 @@ private:
             const Json& r = s["rect"];
             if (!r[0].is_number() || !r[1].is_number() || !r[2].is_number() || !r[3].is_number())
                 continue;
-            const float x = r[0].get<float>(), y = r[1].get<float>(), w = r[2].get<float>(),
-                        h = r[3].get<float>();
+            const double x = r[0].get<double>(), y = r[1].get<double>(), w = r[2].get<double>(),
+                         h = r[3].get<double>();
             if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width || y + h > height) {
                 store_.Issues().Add(file, "sprites[" + std::to_string(i) + "].rect",
                                     "the rectangle lies outside the texture '" + texture + "'");
             }
         }
+    }
+
+    bool LoadedSheet(const std::string& file) {
+        if (file.rfind("Sprites/", 0) != 0)
+            return false;
+        const std::string sheet = Strip(file.substr(8), ".sprites.json");
+        const std::vector<std::string>& sheets = store_.SpriteSheets();
+        return std::find(sheets.begin(), sheets.end(), sheet) != sheets.end();
     }
 
     void CheckScene(const std::string& file) {
@@ -178,7 +194,7 @@ private:
         if (!scene)
             return;
         const std::string expected = Strip(file.substr(file.rfind('/') + 1), ".scene.json");
-        if (scene->Name() != expected) {
+        if (!scene->Name().empty() && scene->Name() != expected) {
             store_.Issues().Add(file, "name",
                                 "the scene is named '" + scene->Name() + "' but its file '" + expected + "'");
         }

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/MathCodecs.h"
+#include "engine/resources/ContentMember.h"
 #include "engine/resources/SceneFile.h"
 
 #ifndef ANVIL_RESOURCES_DIR
@@ -90,12 +92,15 @@ std::optional<Json> ResourceStore::ReadJsonFile(const std::string& file, bool mu
             issues_.Add(file, {}, "missing file");
         return std::nullopt;
     }
-    Json j = Json::parse(*text, nullptr, false);
-    if (j.is_discarded()) {
-        issues_.Add(file, {}, "not valid JSON");
+    JsonParseResult parsed = ParseJson(*text, {.source = file});
+    if (!parsed) {
+        // Several readers open the same file; a broken one is reported once.
+        if (unreadable_.insert(file).second)
+            issues_.Add(file, parsed.path == "(root)" ? std::string() : parsed.path,
+                        "not valid JSON: " + parsed.error);
         return std::nullopt;
     }
-    return j;
+    return std::move(parsed.value);
 }
 
 std::vector<std::string> ResourceStore::Manifest(std::string_view folder) {
@@ -208,7 +213,8 @@ void ResourceStore::LoadSprites() {
         if (!j)
             continue;
         sheets_.push_back(sheet);
-        const std::string texture = j->is_object() ? j->value("texture", std::string()) : std::string();
+        std::string texture;
+        ReadMember(*j, "texture", texture, issues_, file, {});
         if (!j->is_object() || !j->contains("sprites") || !(*j)["sprites"].is_array()) {
             issues_.Add(file, "sprites", "expected a list of sprites");
             continue;

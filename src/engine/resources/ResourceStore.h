@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,6 +117,7 @@ private:
     std::map<std::string, std::shared_ptr<AudioMixer>, std::less<>> mixers_;
     std::map<std::string, Sprite, std::less<>> sprites_;
     std::vector<std::string> sheets_;
+    std::set<std::string, std::less<>> unreadable_;
     bool spritesLoaded_ = false;
 };
 

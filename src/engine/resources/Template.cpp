@@ -1,6 +1,7 @@
 #include "engine/resources/Template.h"
 
 #include "engine/data/MathCodecs.h"
+#include "engine/resources/ContentMember.h"
 
 namespace engine {
 
@@ -12,18 +13,7 @@ public:
 
     template <typename T>
     bool Value(const Json& object, const char* key, T& out, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end())
-            return false;
-        JsonReadContext ctx;
-        T v = out;
-        JsonCodec<T>::Read(*it, v, ctx);
-        if (!ctx.Errors().empty()) {
-            issues_.Add(file_, where + "." + key, ctx.Errors().front().message);
-            return false;
-        }
-        out = v;
-        return true;
+        return ReadMember(object, key, out, issues_, file_, where);
     }
 
     std::optional<ObjectSpec> Object(const Json& j, const std::string& where) {
@@ -126,7 +116,7 @@ std::optional<ObjectSpec> Template::ParseObject(const Json& json, const std::str
 }
 
 std::optional<Template> Template::Parse(const Json& json, std::string file, ResourceIssues& issues) {
-    const std::string rootName = json.is_object() ? json.value("name", std::string()) : std::string();
+    const std::string rootName = TextOr(json, "name");
     auto root = ParseObject(json, file, rootName, issues);
     if (!root)
         return std::nullopt;
