@@ -38,7 +38,7 @@ void BM_TrackEventThroughEveryOutlet(benchmark::State& state) {
 
     engine::Engine engine;
     engine::MemoryFileService files;
-    engine::Preferences preferences(files);
+    engine::Preferences preferences(files, engine.WallClock());
     auto queue = std::make_shared<kit::DispatchQueue>();
     auto& owner = engine.CreateObject("dispatcher").AddComponent<kit::ZelvantoMainThreadDispatcher>(queue);
 

@@ -157,7 +157,7 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
         frontEnd->UseResources(&resources);
     engine::TemplateInstantiator instantiator(e, resources);
     engine::LocalFileService files(engine::ResolveDataFolder());
-    engine::Preferences preferences(files);
+    engine::Preferences preferences(files, e.WallClock());
     engine::SecureRandomBytes randomBytes;
     adapters::LocalHaptics haptics;
     game::SceneLoadGate loadGate;

@@ -50,11 +50,12 @@ TEST(WebBrowser, OpensOnlyPlainWebAddresses) {
 
 TEST(DeviceInfo, UniqueIdIsMadeOnceAndKept) {
     engine::MemoryFileService files;
+    engine::ManualWallClock clock;
     engine::SeededRandomBytes random(7);
     adapters::DeviceFacts facts{"1.2.0", "Test Board", "Linux 6.1"};
     std::string first;
     {
-        engine::Preferences prefs(files);
+        engine::Preferences prefs(files, clock);
         adapters::LocalDeviceInfo device(facts, prefs, random);
         first = device.UniqueId();
         EXPECT_EQ(first.size(), 32u);
@@ -62,7 +63,7 @@ TEST(DeviceInfo, UniqueIdIsMadeOnceAndKept) {
         EXPECT_EQ(device.AppVersion(), "1.2.0");
         EXPECT_TRUE(device.IsPlaying());
     }
-    engine::Preferences reloaded(files);
+    engine::Preferences reloaded(files, clock);
     engine::SeededRandomBytes other(99);
     adapters::LocalDeviceInfo again(facts, reloaded, other);
     EXPECT_EQ(again.UniqueId(), first);

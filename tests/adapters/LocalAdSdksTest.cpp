@@ -29,7 +29,7 @@ protected:
 
     engine::Engine engine;
     engine::MemoryFileService files;
-    engine::Preferences preferences{files};
+    engine::Preferences preferences{files, engine.WallClock()};
     std::shared_ptr<LocalAdOverlay> overlay = std::make_shared<LocalAdOverlay>(engine);
 };
 
@@ -56,12 +56,14 @@ TEST_F(LocalAdSdksTest, MediationLoadsAfterItsDelayAndFillsByItsRate) {
         s.Revenue = 0.25;
         LocalAdMediationSdk sdk(engine, s, overlay);
         std::vector<std::string> heard;
-        auto a = sdk.Events(MediationFormat::Interstitial).Loaded.Subscribe(
-            [&](const std::string& unit, const MediationAdInfo& info) {
-                heard.push_back("loaded " + unit + " " + std::to_string(info.revenue).substr(0, 4));
-            });
-        auto b = sdk.Events(MediationFormat::Interstitial).LoadFailed.Subscribe(
-            [&](const std::string& unit, const MediationErrorInfo& e) { heard.push_back("failed " + unit + " " + e.code); });
+        auto a = sdk.Events(MediationFormat::Interstitial)
+                     .Loaded.Subscribe([&](const std::string& unit, const MediationAdInfo& info) {
+                         heard.push_back("loaded " + unit + " " + std::to_string(info.revenue).substr(0, 4));
+                     });
+        auto b = sdk.Events(MediationFormat::Interstitial)
+                     .LoadFailed.Subscribe([&](const std::string& unit, const MediationErrorInfo& e) {
+                         heard.push_back("failed " + unit + " " + e.code);
+                     });
         sdk.LoadInterstitial("i");
         Seconds(0.9);
         EXPECT_TRUE(heard.empty());
@@ -79,12 +81,15 @@ TEST_F(LocalAdSdksTest, AFullScreenAdShowsOnItsOwnCanvasAndClosesWithItsReward) 
     LocalAdMediationSdk sdk(engine, s, overlay);
     std::vector<std::string> heard;
     auto& events = sdk.Events(MediationFormat::Rewarded);
-    auto a = events.RevenuePaid.Subscribe([&](const std::string&, const MediationAdInfo&) { heard.push_back("revenue"); });
-    auto b = events.RewardReceived.Subscribe([&](const std::string&, const MediationAdInfo&) { heard.push_back("reward"); });
-    auto c = events.Hidden.Subscribe(
-        [&](const std::string&, const MediationAdInfo& info) { heard.push_back("hidden " + info.placement); });
-    auto d = events.DisplayFailed.Subscribe(
-        [&](const std::string&, const MediationErrorInfo&, const MediationAdInfo&) { heard.push_back("failed"); });
+    auto a = events.RevenuePaid.Subscribe(
+        [&](const std::string&, const MediationAdInfo&) { heard.push_back("revenue"); });
+    auto b = events.RewardReceived.Subscribe(
+        [&](const std::string&, const MediationAdInfo&) { heard.push_back("reward"); });
+    auto c = events.Hidden.Subscribe([&](const std::string&, const MediationAdInfo& info) {
+        heard.push_back("hidden " + info.placement);
+    });
+    auto d = events.DisplayFailed.Subscribe([&](const std::string&, const MediationErrorInfo&,
+                                                const MediationAdInfo&) { heard.push_back("failed"); });
     sdk.ShowRewardedAd("r", "early");  // nothing loaded yet
     Frames(2);
     EXPECT_EQ(heard, std::vector<std::string>{"failed"});
@@ -172,7 +177,8 @@ TEST_F(LocalAdSdksTest, HeaderBiddingAnswersByItsRateAndRefusesAnEmptySlot) {
     EXPECT_EQ(heard, "bid local_pp1 local-bid:slot");
     sdk.Settings().BidRate = 0;
     sdk.CreateBidRequest({BidRequestKind::Video, 320, 480, "v"})
-        ->LoadAd([&](const Bid&) { heard = "bid"; }, [&](const BidError& e) { heard = "error " + std::to_string(e.code); });
+        ->LoadAd([&](const Bid&) { heard = "bid"; },
+                 [&](const BidError& e) { heard = "error " + std::to_string(e.code); });
     Seconds(0.6);
     EXPECT_EQ(heard, "error 204");
     EXPECT_EQ(sdk.Sent().size(), 2u);
@@ -185,7 +191,8 @@ TEST_F(LocalAdSdksTest, AdQualityStartNeedsAKeyAndReportsItsOutcome) {
     LocalAdQualitySdk sdk(engine, s);
     EXPECT_THROW(sdk.Initialize(AdQualityConfig{"", false, 30}), std::invalid_argument);
     std::optional<std::string> heard;
-    auto sub = sdk.InitializationComplete().Subscribe([&](const std::optional<std::string>& e) { heard = e; });
+    auto sub =
+        sdk.InitializationComplete().Subscribe([&](const std::optional<std::string>& e) { heard = e; });
     sdk.Initialize(AdQualityConfig{"key", true, 20});
     Frames(2);
     EXPECT_EQ(heard, "dashboard says no");

@@ -132,14 +132,16 @@ const char* kSign = R"({
   "children": [{"name": "Pole", "components": [{"type": "Mover", "fields": {"speed": 9}}]}]
 })";
 
-const char* kSprites = R"({"texture": "Sprites/ui.png", "sprites": [{"name": "Coin", "rect": [0, 0, 64, 64]}]})";
+const char* kSprites =
+    R"({"texture": "Sprites/ui.png", "sprites": [{"name": "Coin", "rect": [0, 0, 64, 64]}]})";
 
 // The first bytes of a PNG of the given size: all the check reads of a texture.
 std::string PngHeader(uint32_t width, uint32_t height) {
     std::string h = "\x89PNG\r\n\x1a\n";
     h += std::string("\0\0\0\x0dIHDR", 8);
     for (uint32_t v : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8) h += static_cast<char>((v >> shift) & 0xff);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            h += static_cast<char>((v >> shift) & 0xff);
     }
     return h;
 }
@@ -203,7 +205,8 @@ TEST_F(ResourceTest, FoldersLoadInManifestOrder) {
         dir.Write(std::string("Levels/") + n + ".json", std::string(R"({"Name": ")") + n + R"("})");
     }
     std::vector<std::string> names;
-    for (const auto& r : store.LoadRecords<PlainRecord>("Levels")) names.push_back(r.Name);
+    for (const auto& r : store.LoadRecords<PlainRecord>("Levels"))
+        names.push_back(r.Name);
     EXPECT_THAT(names, ElementsAre("Location_1", "Location_2", "Location_10"));
     EXPECT_TRUE(store.LoadRecords<PlainRecord>("Nowhere").empty());
 }
@@ -240,7 +243,8 @@ TEST_F(ResourceTest, SceneFileLoadsWithItsInstallers) {
     engine::RegisterSceneFiles(scenes, store, instantiator);
     ASSERT_TRUE(scenes.IsRegistered("Level_1"));
     auto op = scenes.LoadAsync("Level_1", engine::LoadSceneMode::Single);
-    for (int i = 0; i < 10 && !op->IsDone(); ++i) engine.Step(1.0 / 60);
+    for (int i = 0; i < 10 && !op->IsDone(); ++i)
+        engine.Step(1.0 / 60);
     ASSERT_TRUE(op->IsDone());
     EXPECT_TRUE(store.Issues().Empty()) << store.Issues().All().front().Describe();
 
@@ -254,6 +258,40 @@ TEST_F(ResourceTest, SceneFileLoadsWithItsInstallers) {
     auto* clerk = engine.FindObjectOfType<Mover>();
     ASSERT_NE(clerk, nullptr);
     EXPECT_TRUE(clerk->awokeInjected);  // the scene's own bindings reached the scene's objects
+}
+
+TEST_F(ResourceTest, AStaticRecordThatDoesNotReadIsReportedAndLeftAsItWas) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* path;
+        const char* message;  // a part of it
+    };
+    const Case cases[] = {
+        {"number beyond a double", R"({"Name": "n", "Order": 1e400})", "Order",
+         "not valid JSON: number overflow"},
+        {"member of the wrong type", R"({"Name": "n", "Order": "first"})", "Order",
+         "holds the text \"first\" where an integer belongs"},
+        {"not an object", R"(["Name"])", "", "expected a JSON object"},
+        {"truncated", R"({"Name": "n")", "Name", "not valid JSON"},
+        {"empty", "", "", "not valid JSON"},
+        {"binary bytes", std::string("\x00\xff\x01{", 4), "", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.Issues().Clear();
+        const std::string path = std::string("Levels/") + c.what;
+        dir.Write(path + ".json", c.text);
+        PlainRecord record{"kept", 4};
+        EXPECT_FALSE(store.LoadRecord(path, record));
+        EXPECT_EQ(record.Name, "kept");
+        EXPECT_EQ(record.Order, 4);
+        ASSERT_EQ(store.Issues().Size(), 1u);
+        const engine::ResourceIssue& issue = store.Issues().All().front();
+        EXPECT_EQ(issue.file, path + ".json");
+        EXPECT_EQ(issue.path, c.path);
+        EXPECT_NE(issue.message.find(c.message), std::string::npos) << issue.message;
+    }
 }
 
 TEST_F(ResourceTest, AMixerIsLoadedOnceAndSharedByEveryReference) {
@@ -286,8 +324,8 @@ TEST(ResourceCheck, ReportsEachProblemWithItsFileAndPlace) {
          R"({"name": "B", "components": [{"type": "Marker", "fields": {"mover": {"object": "Gone"}}}]})",
          "T/B.template.json", "B.Marker.mover"},
         {"wrong field type", "T/C.template.json",
-         R"({"name": "C", "components": [{"type": "Mover", "fields": {"speed": "fast"}}]})", "T/C.template.json",
-         "C.Mover.speed"},
+         R"({"name": "C", "components": [{"type": "Mover", "fields": {"speed": "fast"}}]})",
+         "T/C.template.json", "C.Mover.speed"},
         {"unknown field", "T/D.template.json",
          R"({"name": "D", "components": [{"type": "Mover", "fields": {"sped": 1}}]})", "T/D.template.json",
          "D.Mover.sped"},
@@ -299,11 +337,12 @@ TEST(ResourceCheck, ReportsEachProblemWithItsFileAndPlace) {
          "T/H.template.json", "H.Mover.spawns[0]"},
         {"template containing itself", "T/F.template.json",
          R"({"name": "F", "children": [{"template": "T/F"}]})", "T/F.template.json", "F/[0]"},
-        {"manifest names a missing file", "L/_manifest.json", R"(["here", "gone"])", "L/_manifest.json", "gone"},
+        {"manifest names a missing file", "L/_manifest.json", R"(["here", "gone"])", "L/_manifest.json",
+         "gone"},
         {"unknown record type", "R/x.json", R"({"$type": "Nope"})", "R/x.json", "$type"},
         {"record of the wrong shape", "R/y.json", R"({"$type": "BattleInfo", "Enemies": "many"})", "R/y.json",
          "Enemies"},
-        {"malformed JSON", "R/z.json", R"({"Name": )", "R/z.json", ""},
+        {"malformed JSON", "R/z.json", R"({"Name": )", "R/z.json", "Name"},
         {"unknown installer", "Scenes/S.scene.json", R"({"name": "S", "installers": [{"type": "Nope"}]})",
          "Scenes/S.scene.json", "installers[0]"},
         {"unknown layer", "T/G.template.json", R"({"name": "G", "layer": "Nowhere"})", "T/G.template.json",
@@ -330,8 +369,62 @@ TEST(ResourceCheck, ReportsEachProblemWithItsFileAndPlace) {
         dir.Write(c.file, c.content);
         const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), registry);
         bool found = false;
-        for (const auto& i : issues.All()) found |= i.file == c.expectFile && i.path == c.expectPath;
-        EXPECT_TRUE(found) << c.name << ": " << (issues.Empty() ? "no issue" : issues.All().front().Describe());
+        for (const auto& i : issues.All())
+            found |= i.file == c.expectFile && i.path == c.expectPath;
+        EXPECT_TRUE(found) << c.name << ": "
+                           << (issues.Empty() ? "no issue" : issues.All().front().Describe());
+    }
+}
+
+// Every broken file in one folder: the check names each file and member and goes on to the next.
+TEST(ResourceCheck, BrokenScenesTemplatesAndSheetsAreIssuesAndTheCheckGoesOn) {
+    struct Case {
+        const char* file;
+        std::string content;
+        const char* path;
+        const char* message;  // a part of it
+    };
+    const std::string binary("\x00\xff\x01{", 4);
+    const Case cases[] = {
+        {"Scenes/NameNumber.scene.json", R"({"name": 5})", "name",
+         "holds the integer 5 where a text belongs"},
+        {"Scenes/Frames.scene.json", R"({"name": "Frames", "loadFrames": 1e400})", "loadFrames",
+         "not valid JSON: number overflow"},
+        {"Scenes/Settings.scene.json",
+         R"({"name": "Settings", "installers": [{"type": "SpawnInstaller", "settings": 3}]})",
+         "installers[0].settings", "expected an object"},
+        {"Scenes/Cut.scene.json", R"({"name": "Cut", "objects": [)", "objects[0]", "not valid JSON"},
+        {"Scenes/Empty.scene.json", "", "", "not valid JSON"},
+        {"Scenes/Bytes.scene.json", binary, "", "not valid JSON"},
+        {"T/NameList.template.json", R"({"name": ["Sign"]})", "name", "holds array where a text belongs"},
+        {"T/Far.template.json", R"({"name": "Far", "transform": {"position": [1e400, 0, 0]}})",
+         "transform.position[0]", "not valid JSON: number overflow"},
+        {"T/Cut.template.json", R"({"name": "Cut")", "name", "not valid JSON"},
+        {"T/Empty.template.json", "", "", "not valid JSON"},
+        {"T/Bytes.template.json", binary, "", "not valid JSON"},
+        {"Sprites/listed.sprites.json", R"({"texture": 5, "sprites": [{"name": "Listed"}]})", "texture",
+         "holds the integer 5 where a text belongs"},
+        {"Sprites/unlisted.sprites.json", R"({"texture": {"png": "a.png"}, "sprites": []})", "texture",
+         "holds object where a text belongs"},
+        {"Sprites/far.sprites.json",
+         R"({"texture": "t.png", "sprites": [{"name": "Far", "rect": [0, 1e400]}]})", "sprites[0].rect[1]",
+         "not valid JSON: number overflow"},
+        {"Sprites/cut.sprites.json", R"({"texture": "t.png", "sprites": [)", "sprites[0]", "not valid JSON"},
+    };
+    testsupport::TempFolder dir;
+    dir.Write("Sprites/_manifest.json", R"(["listed", "far", "cut"])");
+    for (const Case& c : cases)
+        dir.Write(c.file, c.content);
+    const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), MakeRegistry());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<std::string> found;
+        for (const auto& i : issues.All()) {
+            if (i.file == c.file && i.path == c.path)
+                found.push_back(i.message);
+        }
+        ASSERT_EQ(found.size(), 1u) << (found.empty() ? "no issue" : found[1]);
+        EXPECT_NE(found[0].find(c.message), std::string::npos) << found[0];
     }
 }
 
@@ -342,8 +435,9 @@ TEST(ResourceCheck, AGoodTreeHasNoProblems) {
     dir.Write("Sprites/_manifest.json", R"(["ui"])");
     dir.Write("Sprites/ui.sprites.json", kSprites);
     dir.Write("Sprites/ui.png", PngHeader(64, 64));
-    dir.Write("Templates/Stall.template.json",
-              R"({"name": "Stall", "components": [{"type": "WorldVisual", "fields": {"spriteName": "NoArtYet"}}]})");
+    dir.Write(
+        "Templates/Stall.template.json",
+        R"({"name": "Stall", "components": [{"type": "WorldVisual", "fields": {"spriteName": "NoArtYet"}}]})");
     dir.Write("Infos/_manifest.json", R"(["a"])");
     dir.Write("Infos/a.json", R"({"$type": "LevelInfo", "Name": "calm"})");
     const auto issues = engine::CheckResources(dir.Path(), MakeRegistry());
@@ -351,7 +445,8 @@ TEST(ResourceCheck, AGoodTreeHasNoProblems) {
 }
 
 TEST_F(ResourceTest, ABrokenTemplateAtRunTimeGivesAClearErrorAndNoCrash) {
-    dir.Write("Templates/Bad.template.json", R"({"name": "Bad", "components": [{"type": "Nope"}], "children": 3})");
+    dir.Write("Templates/Bad.template.json",
+              R"({"name": "Bad", "components": [{"type": "Nope"}], "children": 3})");
     Context& level = container.CreateContext("Level");
     level.Start();
     GameObject* bad = instantiator.Instantiate("Templates/Bad", level);

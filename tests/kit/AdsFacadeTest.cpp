@@ -14,12 +14,14 @@ public:
     void HideBanner() override { calls.push_back("HideBanner"); }
     void ShowMrec() override { calls.push_back("ShowMrec"); }
     void HideMrec() override { calls.push_back("HideMrec"); }
-    void ShowInterstitial(const std::string& id, std::shared_ptr<kit::LevelContext>, Callback action) override {
+    void ShowInterstitial(const std::string& id, std::shared_ptr<kit::LevelContext>,
+                          Callback action) override {
         calls.push_back("ShowInterstitial " + id);
         if (action)
             action(result);
     }
-    void ShowInterstitialForced(const std::string& id, std::shared_ptr<kit::LevelContext>, Callback action) override {
+    void ShowInterstitialForced(const std::string& id, std::shared_ptr<kit::LevelContext>,
+                                Callback action) override {
         calls.push_back("ShowInterstitialForced " + id);
         if (action)
             action(result);
@@ -44,7 +46,8 @@ public:
 class AdsFacadeTest : public ::testing::Test {
 protected:
     engine::MemoryFileService files;
-    engine::Preferences preferences{files};
+    engine::ManualWallClock clock;
+    engine::Preferences preferences{files, clock};
 };
 
 TEST_F(AdsFacadeTest, ThePlaceholderRefusesEverythingAndReplaysTheViewsItWasAskedFor) {
@@ -67,7 +70,8 @@ TEST_F(AdsFacadeTest, ThePlaceholderRefusesEverythingAndReplaysTheViewsItWasAske
         std::vector<bool> answers;
         facade.ShowInterstitial("i", nullptr, [&](bool ok) { answers.push_back(ok); });
         facade.ShowInterstitialForced("i", nullptr, [&](bool ok) { answers.push_back(ok); });
-        facade.ShowRewardedAd("r", [&](bool ok) { answers.push_back(ok); }, nullptr);
+        facade.ShowRewardedAd(
+            "r", [&](bool ok) { answers.push_back(ok); }, nullptr);
         EXPECT_EQ(answers, (std::vector<bool>{false, false, false}));
         for (const std::string& r : c.requests) {
             if (r == "ShowBanner")
@@ -99,7 +103,8 @@ TEST_F(AdsFacadeTest, SwitchedOffStaysOffUntilSwitchedOnAgain) {
     EXPECT_TRUE(later.IsInitialized());
     EXPECT_TRUE(later.IsReady());
     bool shown = true;
-    later.ShowRewardedAd("r", [&](bool ok) { shown = ok; }, nullptr);
+    later.ShowRewardedAd(
+        "r", [&](bool ok) { shown = ok; }, nullptr);
     EXPECT_FALSE(shown);
     later.ReplaceService(std::make_shared<ScriptedAdsService>());
     EXPECT_NE(dynamic_cast<kit::DisabledAdsService*>(later.Current().get()), nullptr);
@@ -122,17 +127,23 @@ TEST(RateLimitedAdsServiceTest, InterstitialRulesInTheirOrder) {
         std::string line;  // the rule's log line, by its start
     };
     const Case cases[] = {
-        {-1, -1, 29.9, false, "L:[AdsService] Interstitial rate-limited | skipAfterAppStart: 30 | Seconds since start: 29.90"},
+        {-1, -1, 29.9, false,
+         "L:[AdsService] Interstitial rate-limited | skipAfterAppStart: 30 | Seconds since start: 29.90"},
         {-1, -1, 32, false,
-         "L:[AdsService] Interstitial rate-limited | skipAfterAnyInterstitial: 35 | Seconds since inter: 32.00 | "
+         "L:[AdsService] Interstitial rate-limited | skipAfterAnyInterstitial: 35 | Seconds since inter: "
+         "32.00 | "
          "Seconds since start: 32.00 | Last inter at: 0.00"},
         {-1, -1, 40, false,
-         "L:[AdsService] Interstitial rate-limited | skipAfterAnyRewarded: 45 | Seconds since reward: 40.00 | "
+         "L:[AdsService] Interstitial rate-limited | skipAfterAnyRewarded: 45 | Seconds since reward: 40.00 "
+         "| "
          "Seconds since start: 40.00 | Last rewarded at: 0.00"},
         {-1, -1, 46, true, ""},
-        {100, -1, 144, false, "L:[AdsService] Interstitial rate-limited | skipAfterAnyRewarded: 45 | Seconds since reward: 44.00"},
+        {100, -1, 144, false,
+         "L:[AdsService] Interstitial rate-limited | skipAfterAnyRewarded: 45 | Seconds since reward: 44.00"},
         {100, -1, 145, true, ""},
-        {-1, 100, 134, false, "L:[AdsService] Interstitial rate-limited | skipAfterAnyInterstitial: 35 | Seconds since inter: 34.00"},
+        {-1, 100, 134, false,
+         "L:[AdsService] Interstitial rate-limited | skipAfterAnyInterstitial: 35 | Seconds since inter: "
+         "34.00"},
         {-1, 100, 135.5, true, ""},
     };
     for (const Case& c : cases) {
@@ -143,7 +154,8 @@ TEST(RateLimitedAdsServiceTest, InterstitialRulesInTheirOrder) {
         auto logger = std::make_shared<kit::LoggerService>();
         logger->AddOutput(output);
         auto data = std::make_shared<adstest::FakeDataService>();
-        kit::ZelvantoBaseServices services{logger, nullptr, data, nullptr, nullptr, nullptr, nullptr, nullptr};
+        kit::ZelvantoBaseServices services{logger,  nullptr, data,    nullptr,
+                                           nullptr, nullptr, nullptr, nullptr};
         kit::RateLimitedAdsService limiter(inner, services, [&] { return now; });
         if (c.lastRewarded >= 0) {
             now = c.lastRewarded;
@@ -158,7 +170,8 @@ TEST(RateLimitedAdsServiceTest, InterstitialRulesInTheirOrder) {
         bool shown = !c.allowed;
         limiter.ShowInterstitial("interstitial-id", nullptr, [&](bool ok) { shown = ok; });
         EXPECT_EQ(shown, c.allowed);
-        EXPECT_EQ(!inner->calls.empty() && inner->calls.back() == "ShowInterstitial interstitial-id", c.allowed);
+        EXPECT_EQ(!inner->calls.empty() && inner->calls.back() == "ShowInterstitial interstitial-id",
+                  c.allowed);
         if (!c.line.empty())
             EXPECT_TRUE(output->Has(c.line, true)) << c.line;
         else

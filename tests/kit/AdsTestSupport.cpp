@@ -10,7 +10,7 @@ namespace adstest {
 AdsFixture::AdsFixture() {
     kit::Zelvanto::ResetStaticState();
     engine = std::make_unique<engine::Engine>();
-    preferences = std::make_unique<engine::Preferences>(files);
+    preferences = std::make_unique<engine::Preferences>(files, engine->WallClock());
     logger->AddOutput(output);
     engine::GameObject& object = engine->CreateObject("Dispatcher");
     object.AddComponent<kit::ZelvantoMainThreadDispatcher>(queue);
@@ -27,9 +27,10 @@ AdsFixture::AdsFixture() {
     mediation = std::make_shared<adapters::LocalAdMediationSdk>(*engine, settings.Mediation, overlay);
     headerBidding = std::make_shared<adapters::LocalHeaderBiddingSdk>(*engine, settings.HeaderBidding);
     adQuality = std::make_shared<adapters::LocalAdQualitySdk>(*engine, settings.AdQuality);
-    consent = std::make_shared<adapters::LocalConsentPlatform>(*engine, *preferences, settings.Consent, overlay, false);
-    reachability =
-        std::make_shared<adapters::FixedNetworkReachability>(adapters::NetworkReachability::ReachableViaCarrierDataNetwork);
+    consent = std::make_shared<adapters::LocalConsentPlatform>(*engine, *preferences, settings.Consent,
+                                                               overlay, false);
+    reachability = std::make_shared<adapters::FixedNetworkReachability>(
+        adapters::NetworkReachability::ReachableViaCarrierDataNetwork);
     facade = std::make_shared<kit::AdsService>(*preferences);
 
     market.applovin.adUnitBanner = "banner";
@@ -73,7 +74,9 @@ kit::AdsServiceInitializerContext AdsFixture::Context() {
     env.advertisingId = [this] { return advertisingId; };
     engine::Preferences* prefs = preferences.get();
     env.userId = [prefs] { return prefs->GetString(kit::SystemLoadTracking::UserIdKey); };
-    env.delay = [e](double seconds, engine::CancellationToken token) { return e->Tasks().Delay(seconds, token); };
+    env.delay = [e](double seconds, engine::CancellationToken token) {
+        return e->Tasks().Delay(seconds, token);
+    };
     env.lifecycle = &lifecycle;
     env.state = state;
     return kit::AdsServiceInitializerContext{services, facade, market, std::move(env)};

@@ -99,7 +99,7 @@ protected:
 
     engine::Engine engine;
     engine::MemoryFileService files;
-    engine::Preferences preferences{files};
+    engine::Preferences preferences{files, engine.WallClock()};
     testsupport::TempFolder folder;
     adapters::LocalCrashReporter crash{files};
     std::shared_ptr<kit::DispatchQueue> queue = std::make_shared<kit::DispatchQueue>();

@@ -34,7 +34,8 @@ struct CpaTest : ::testing::Test {
         return std::make_unique<kit::CpaEventsService>(analytics, preferences, list);
     }
     engine::MemoryFileService files;
-    engine::Preferences preferences{files};
+    engine::ManualWallClock clock;
+    engine::Preferences preferences{files, clock};
     CpaRecorder analytics;
 };
 
@@ -57,7 +58,7 @@ TEST_F(CpaTest, ThresholdMilestonesFireOncePerInstallAlsoAfterARestart) {
     EXPECT_EQ(preferences.GetInt(kit::CpaEventsService::MaxCompletedLevelKey), 3);
 
     // A later start: what was sent stays sent, and trackers without a threshold stay quiet.
-    engine::Preferences reread(files);
+    engine::Preferences reread(files, clock);
     EXPECT_EQ(reread.GetInt("AdjustCpaTracker.Events.lvl3"), 1) << "flags are saved at once";
     auto later = Start(list);
     EXPECT_TRUE(analytics.sent.empty());

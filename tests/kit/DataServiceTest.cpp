@@ -28,7 +28,8 @@ protected:
 
     kit::AppRegistrySettings settings_;
     engine::MemoryFileService files_;
-    engine::Preferences prefs_{files_};
+    engine::ManualWallClock clock_;
+    engine::Preferences prefs_{files_, clock_};
     kittest::FakePlatform platform_;
     std::shared_ptr<kittest::RecordingOutput> output_ = std::make_shared<kittest::RecordingOutput>();
     kit::LoggerService logger_{{output_}};
@@ -45,7 +46,7 @@ TEST_F(DataServiceTest, FirstAndLaterStartsKeepTheInitialVersionAndCountSessions
     EXPECT_EQ(output_->Lines(), (std::vector<std::string>{"K:initial_config=v3", "K:current_config=v3"}));
 
     platform_.version = "v4";
-    engine::Preferences reloaded(files_);
+    engine::Preferences reloaded(files_, clock_);
     DataService second(settings_, reloaded, platform_, logger_);
     EXPECT_FALSE(second.IsFirstGameStart());
     EXPECT_EQ(second.InitialConfigVersion(), "v3");
@@ -53,7 +54,7 @@ TEST_F(DataServiceTest, FirstAndLaterStartsKeepTheInitialVersionAndCountSessions
     EXPECT_EQ(second.SessionSerialNumber(), 2);
     EXPECT_EQ(second.GenerateNextSessionSerialNumber(), 3);
     EXPECT_EQ(second.SessionSerialNumber(), 3);
-    EXPECT_EQ(engine::Preferences(files_).GetInt(DataService::SessionNumberKey), 3);
+    EXPECT_EQ(engine::Preferences(files_, clock_).GetInt(DataService::SessionNumberKey), 3);
 }
 
 TEST_F(DataServiceTest, TheSessionNumberStopsAtTheLargestInt) {
@@ -75,15 +76,37 @@ TEST_F(DataServiceTest, CustomConfigIsNoneWithoutTextThenReadOnceAndKept) {
     EXPECT_EQ(data.GetCustomConfig<GameSection>(), section);
 }
 
-TEST_F(DataServiceTest, ACustomConfigThatDoesNotFitIsLoggedAndReadAsNone) {
-    platform_.configJson = R"({"BalanceNum": "two"})";
-    DataService data = Make();
-    EXPECT_EQ(data.GetCustomConfig<GameSection>(), nullptr);
-    EXPECT_EQ(data.GetCustomConfig<GameSection>(), nullptr);
-    int errors = 0;
-    for (const auto& l : output_->Lines())
-        errors += l.rfind("E:[DataService] Game config section", 0) == 0;
-    EXPECT_EQ(errors, 1);
+TEST_F(DataServiceTest, ACustomConfigThatDoesNotFitIsLoggedOnceAndReadAsNone) {
+    struct Case {
+        const char* what;
+        std::string json;
+        const char* reason;  // a part of the one error line
+    };
+    const Case cases[] = {
+        {"member of the wrong type", R"({"BalanceNum": "two"})",
+         "BalanceNum holds the text \"two\" where an integer belongs"},
+        {"number beyond a double", R"({"BalanceNum": 1e400})", "number overflow"},
+        {"not an object", "[1]", "expected a JSON object"},
+        {"truncated", R"({"BalanceNum": 2)", "malformed JSON"},
+        {"empty", "", "malformed JSON"},
+        {"binary bytes", std::string("\x00\xff\x01{", 4), "malformed JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        output_ = std::make_shared<kittest::RecordingOutput>();
+        kit::LoggerService logger{{output_}};
+        platform_.configJson = c.json;
+        DataService data(settings_, prefs_, platform_, logger);
+        EXPECT_EQ(data.GetCustomConfig<GameSection>(), nullptr);
+        EXPECT_EQ(data.GetCustomConfig<GameSection>(), nullptr);
+        std::vector<std::string> errors;
+        for (const auto& l : output_->Lines()) {
+            if (l.rfind("E:[DataService] Game config section", 0) == 0)
+                errors.push_back(l);
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+    }
 }
 
 TEST_F(DataServiceTest, SectionsFollowThePlatformLibrarysConfiguration) {

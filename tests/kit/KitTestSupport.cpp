@@ -51,7 +51,7 @@ KitHarness::~KitHarness() {
 void KitHarness::StartProcess() {
     kit::Zelvanto::ResetStaticState();
     engine = std::make_unique<engine::Engine>();
-    preferences = std::make_unique<engine::Preferences>(files);
+    preferences = std::make_unique<engine::Preferences>(files, engine->WallClock());
     resources = std::make_unique<engine::ResourceStore>(folder.Path(), registry);
     resources->Issues().SetLogging(false);
     kit::Zelvanto::SharedLogger()->AddOutput(output);

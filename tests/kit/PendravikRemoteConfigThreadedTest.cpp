@@ -212,27 +212,39 @@ TEST_F(PendravikRemoteConfigThreaded, AfterAnAppUpdateTheStartGoesOnAtOnceAndThe
 TEST_F(PendravikRemoteConfigThreaded, A200BodyThatIsNotADocumentIsNeverCached) {
     struct Row {
         const char* name;
+        std::string body;
+        const char* failure;  // how the failure starts
         std::optional<std::string> loadedUnder;
         std::string versionAfter;
         bool cacheLeft;
     };
+    const char* notJson = "<the document is not valid JSON (";
     const std::vector<Row> rows = {
         // The cache of this version goes and the built-in copy stands in.
-        {"applied download", "2.0", "builtin-1", false},
+        {"applied download", "<html>maintenance</html>", notJson, "2.0", "builtin-1", false},
+        {"number beyond a double", R"({"version": "r", "debug": 1e400})", notJson, "2.0", "builtin-1", false},
+        {"member of the wrong type", R"({"version": "r", "debug": "yes"})",
+         "<1 member could not be read: debug holds the text \"yes\" where true or false belongs>", "2.0",
+         "builtin-1", false},
+        {"not an object", R"(["version", "r"])", "<expected a JSON object, found array>", "2.0", "builtin-1",
+         false},
+        {"truncated", R"({"version": "r")", notJson, "2.0", "builtin-1", false},
+        {"empty", "", notJson, "2.0", "builtin-1", false},
+        {"binary bytes", std::string("\x00\xff\x01{", 4), notJson, "2.0", "builtin-1", false},
         // Not applied: the local copy stays, and the cache is not overwritten.
-        {"after an update", "1.0", "cached-3", true},
+        {"after an update", "<html>maintenance</html>", notJson, "1.0", "cached-3", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         if (row.loadedUnder)
             SaveLoadedUnder(*row.loadedUnder);
         h_.kit.files.Write(kBuiltInName, Document("cached-3"));
-        server_.Answer(200, "<html>maintenance</html>");
+        server_.Answer(200, row.body);
         h_.Make(server_.Host(), true).Init();
         ASSERT_TRUE(StepUntil(
             [this] { return h_.kit.output->Has("E:[PendravikRemoteConfig] Failed to download", true); }));
         EXPECT_TRUE(h_.kit.output->Has(
-            "E:[PendravikRemoteConfig] Failed to download remote config <the document is not valid JSON>"));
+            std::string("E:[PendravikRemoteConfig] Failed to download remote config ") + row.failure, true));
         EXPECT_EQ(h_.library->RemoteConfigVersion(), row.versionAfter);
         EXPECT_EQ(h_.kit.files.Exists(kBuiltInName), row.cacheLeft);
         if (row.cacheLeft) {
@@ -263,6 +275,10 @@ TEST_F(PendravikRemoteConfigThreaded, TheServerTimeIsTheInfoEndpointsAnswerOrMin
         {200, R"({"ts_int": 1700000000})", 1700000000},
         {500, R"({"ts_int": 1700000000})", -1},
         {200, "not json", -1},
+        {200, R"({"ts_int": 1e400})", -1},
+        {200, R"({"ts_int": "soon"})", -1},
+        {200, R"({"ts_int": 17)", -1},
+        {200, "", -1},
     };
     kit::Pendravik& p = h_.Make({}, true, server_.Host());
     for (const Row& row : rows) {
@@ -272,7 +288,7 @@ TEST_F(PendravikRemoteConfigThreaded, TheServerTimeIsTheInfoEndpointsAnswerOrMin
         const engine::Task<int64_t> time = p.GetServerTime();
         ASSERT_TRUE(StepUntil([&] { return time.IsDone(); }));
         EXPECT_EQ(time.Result(), row.expected);
-        EXPECT_EQ(log.Contains("Error parsing server response: "), row.body == "not json");
+        EXPECT_EQ(log.Contains("Error parsing server response: "), row.status == 200 && row.expected == -1);
     }
     EXPECT_EQ(server_.Asked().back().target, "/info");
     EXPECT_EQ(server_.Asked().back().authorization, std::string("Bearer ") + pendraviktest::kToken);

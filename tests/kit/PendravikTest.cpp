@@ -35,6 +35,32 @@ void StepExact(PendravikHarness& h, double seconds) {
         h.kit.engine->Step(1.0 / 64);
 }
 
+// Half past noon of a fixed day, so a file kept aside has a known name.
+std::unique_ptr<engine::ManualWallClock> FixedClock() {
+    return std::make_unique<engine::ManualWallClock>(
+        engine::WallTime{std::chrono::sys_days{std::chrono::year{2026} / 12 / 29}} + std::chrono::hours(12) +
+        std::chrono::minutes(30));
+}
+constexpr const char* kSettingsAside = "PendravikSettings.json.unreadable-20261229-123000";
+
+size_t CountLines(const testsupport::LogCapture& log, const std::string& fragment) {
+    size_t n = 0;
+    for (const auto& line : log.Lines())
+        n += line.condition.find(fragment) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+// The whole kit started on the harness's real library, as the game starts it.
+void StartKitOnTheLibrary(PendravikHarness& h) {
+    h.Make(kOffline);
+    kit::ZelvantoDependencies deps = h.kit.Deps();
+    deps.platform = h.library;
+    deps.pendravikEvents = h.library;
+    deps.inAppReview = std::make_shared<adapters::LocalInAppReview>();
+    Zelvanto::Install(deps);
+    Zelvanto::Create(deps);
+}
+
 bool InitExact(PendravikHarness& h) {
     h.library->Init();
     for (int i = 0; i < 640 && h.library->GetState() != IPlatformLibraryView::State::Initialized; ++i)
@@ -252,26 +278,80 @@ TEST(PendravikTest, AttributionWaitsForInitializationAndIsSaved) {
               std::make_tuple("other", "autumn"));
 }
 
-TEST(PendravikTest, ABrokenSettingsFileIsReplacedAndAFailedSaveKeepsTheStateInMemory) {
-    {
+TEST(PendravikTest, ABrokenSettingsFileIsKeptAsideAndTheKitStartsWithoutWaiting) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"number beyond a double", R"({"deviceId": "d 7", "level": 1e400})"},
+        {"not an object", R"(["deviceId", "d 7"])"},
+        {"truncated", R"({"deviceId": "d 7")"},
+        {"empty", ""},
+        {"binary bytes", std::string("\x00\xff\x01{", 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         PendravikHarness h;
-        h.kit.files.Write(Pendravik::SettingsFileName, "{not json");
+        h.kit.engine->SetWallClock(FixedClock());
+        h.kit.files.Write(Pendravik::SettingsFileName, c.text);
         testsupport::LogCapture log;
-        h.Make(kOffline).Init();
-        ASSERT_TRUE(h.StepUntilInitialized());
-        EXPECT_TRUE(log.Contains("Pendravik save file was invalid!"));
-        EXPECT_EQ(h.SavedFile()->deviceId, "device 1/a");
+        StartKitOnTheLibrary(h);
+        // Initialized in its first frames: no start-up step failed and none waited out its limit.
+        const int frames = h.kit.StepUntilInitialized();
+        ASSERT_GT(frames, 0);
+        EXPECT_LT(frames, 60);
+        EXPECT_FALSE(h.kit.output->Has("E:[Zelvanto] Start-up step", true));
+        EXPECT_EQ(CountLines(log, "Pendravik save file was invalid!"), 1u);
+        EXPECT_EQ(h.kit.files.Read(kSettingsAside).text, c.text);
+        EXPECT_EQ(h.SavedFile()->deviceId, "device 1/a");  // defaults, with the device's own id
     }
-    {
-        PendravikHarness h;
-        h.kit.files.FailWritesTo(std::string(Pendravik::SettingsFileName));
-        testsupport::LogCapture log;
-        h.Make(kOffline).Init();
-        ASSERT_TRUE(h.StepUntilInitialized());
-        EXPECT_TRUE(log.Contains("Setting save exception: "));
-        EXPECT_EQ(h.library->DeviceId(), "device 1/a");
-        EXPECT_EQ(h.java.events.at(0).deviceId, "device 1/a");
-    }
+}
+
+TEST(PendravikTest, ASecondBrokenSettingsFileInTheSameSecondDoesNotReplaceTheFirst) {
+    PendravikHarness h;
+    h.kit.files.Write(Pendravik::SettingsFileName, "{first");
+    h.kit.engine->SetWallClock(FixedClock());
+    h.Make(kOffline).Init();
+    ASSERT_TRUE(h.StepUntilInitialized());
+    h.Restart();
+    h.kit.files.Write(Pendravik::SettingsFileName, "{second");
+    h.kit.engine->SetWallClock(FixedClock());
+    h.Make(kOffline).Init();
+    ASSERT_TRUE(h.StepUntilInitialized());
+    EXPECT_EQ(h.kit.files.Read(kSettingsAside).text, "{first");
+    EXPECT_EQ(h.kit.files.Read(std::string(kSettingsAside) + "-2").text, "{second");
+}
+
+TEST(PendravikTest, ASettingsMemberOfTheWrongTypeKeepsItsDefaultAndTheOtherMembersAreRead) {
+    PendravikHarness h;
+    h.kit.engine->SetWallClock(FixedClock());
+    const std::string text = R"({"deviceId": "kept 1", "source": "ads", "level": "three", "noads": true})";
+    h.kit.files.Write(Pendravik::SettingsFileName, text);
+    testsupport::LogCapture log;
+    h.Make(kOffline).Init();
+    ASSERT_TRUE(h.StepUntilInitialized());
+    EXPECT_EQ(h.library->DeviceId(), "kept 1");
+    EXPECT_EQ(h.device.uniqueIdCalls, 0);
+    EXPECT_FALSE(h.library->InterstitialAvailable("any"));  // the bought ad removal holds
+    EXPECT_EQ(CountLines(log, "level holds the text \"three\" where an integer belongs"), 1u);
+    EXPECT_FALSE(log.Contains("Pendravik save file was invalid!"));
+    // The file as it was survives; the one in place holds what was read.
+    EXPECT_EQ(h.kit.files.Read(kSettingsAside).text, text);
+    const kit::PendravikSavedSettings saved = *h.SavedFile();
+    EXPECT_EQ(std::tie(saved.deviceId, saved.source, saved.level, saved.noads),
+              std::make_tuple("kept 1", "ads", 0, true));
+}
+
+TEST(PendravikTest, AFailedSettingsSaveKeepsTheStateInMemory) {
+    PendravikHarness h;
+    h.kit.files.FailWritesTo(std::string(Pendravik::SettingsFileName));
+    testsupport::LogCapture log;
+    h.Make(kOffline).Init();
+    ASSERT_TRUE(h.StepUntilInitialized());
+    EXPECT_TRUE(log.Contains("Setting save exception: "));
+    EXPECT_EQ(h.library->DeviceId(), "device 1/a");
+    EXPECT_EQ(h.java.events.at(0).deviceId, "device 1/a");
 }
 
 TEST(PendravikTest, TheAdvertisingIdLookUpIsWaitedForAtMostFiveSeconds) {
@@ -324,16 +404,43 @@ TEST(PendravikTest, EngineExceptionsGoOutAfterInitializationAtMostOncePerFiveSec
     EXPECT_EQ(engine::Json::parse(sent[1].context)["exception"], "later");
 }
 
-TEST(PendravikTest, ABrokenCacheIsDeletedAndTheBuiltInCopyLoaded) {
-    PendravikHarness h;
-    h.kit.files.Write(pendraviktest::kBuiltInName, "{\"version\": 7");
-    h.Make(kOffline).Init();
-    ASSERT_TRUE(h.StepUntilInitialized());
-    EXPECT_FALSE(h.kit.files.Exists(pendraviktest::kBuiltInName));
-    EXPECT_EQ(h.library->RemoteConfigVersion(), "builtin-1");
-    EXPECT_TRUE(
-        h.kit.output->Has("E:[PendravikRemoteConfig] LoadLocalGameConfig Resources exception: ", true));
-    EXPECT_TRUE(h.kit.output->Has("L:[PendravikRemoteConfig] Local config loaded"));
+TEST(PendravikTest, ABrokenCacheIsKeptAsideAndTheBuiltInCopyLoaded) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool broken;
+    };
+    const Case cases[] = {
+        {"number beyond a double",
+         R"({"version": "c", "game_config": {"adConfig": {"skipAfterAppStart": 1e400}}})", true},
+        {"member of the wrong type", R"({"version": 7})", true},
+        {"not an object", R"(["version"])", true},
+        {"truncated", R"({"version": "c")", true},
+        {"binary bytes", std::string("\x00\xff\x01{", 4), true},
+        // An empty cache is no copy at all: the built-in one is read, nothing is reported.
+        {"empty", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PendravikHarness h;
+        h.kit.engine->SetWallClock(FixedClock());
+        h.kit.files.Write(pendraviktest::kBuiltInName, c.text);
+        h.Make(kOffline).Init();
+        ASSERT_TRUE(h.StepUntilInitialized());
+        EXPECT_EQ(h.library->RemoteConfigVersion(), "builtin-1");
+        EXPECT_TRUE(h.kit.output->Has("L:[PendravikRemoteConfig] Local config loaded"));
+        int reported = 0;
+        for (const std::string& line : h.kit.output->Lines())
+            reported +=
+                line.rfind("E:[PendravikRemoteConfig] LoadLocalGameConfig Resources exception: ", 0) == 0;
+        EXPECT_EQ(reported, c.broken ? 1 : 0);
+        const std::string aside = std::string(pendraviktest::kBuiltInName) + ".unreadable-20261229-123000";
+        EXPECT_EQ(h.kit.files.Exists(aside), c.broken);
+        if (c.broken) {
+            EXPECT_EQ(h.kit.files.Read(aside).text, c.text);
+            EXPECT_FALSE(h.kit.files.Exists(pendraviktest::kBuiltInName));
+        }
+    }
 }
 
 TEST(PendravikTest, TheTokenGoesOnlyOverHttps) {

@@ -221,6 +221,14 @@ bool ReadInteger(const Json& j, T& out) {
 
 bool ReadDouble(const Json& j, double& out);
 
+// Beyond the float range the cast is undefined; such a number reads as an infinity.
+inline float NarrowToFloat(double v) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (v > kMax || v < -kMax)
+        return v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}
+
 JsonReadResult ParseObject(std::string_view text, Json& out, std::string_view source);
 void Report(const JsonReadResult& result, const JsonReadOptions& options);
 
@@ -332,13 +340,7 @@ struct JsonCodec<float> {
         double v = 0;
         if (!jsondetail::ReadDouble(j, v))
             return ctx.WrongType(j, "a number");
-        // Beyond the float range the cast is undefined; such a number reads as an infinity.
-        constexpr double kMax = std::numeric_limits<float>::max();
-        if (v > kMax || v < -kMax) {
-            out = v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-        } else {
-            out = static_cast<float>(v);
-        }
+        out = jsondetail::NarrowToFloat(v);
         return true;
     }
 };

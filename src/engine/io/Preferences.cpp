@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/Console.h"
+#include "engine/data/JsonText.h"
+#include "engine/io/AsideFile.h"
 
 namespace engine {
-
-using Json = nlohmann::ordered_json;
 
 namespace {
 
@@ -23,36 +23,21 @@ bool IsInt32(const Json& v) {
 
 }  // namespace
 
-Preferences::Preferences(IFileService& files, std::string fileName)
+Preferences::Preferences(IFileService& files, const IWallClock& clock, std::string fileName)
     : files_(files), fileName_(std::move(fileName)) {
-    Load();
+    Load(clock);
 }
 
-void Preferences::Load() {
+void Preferences::Load(const IWallClock& clock) {
     values_ = Json::object();
+    foreign_ = Json::object();
     loadFailed_ = false;
     if (!files_.Exists(fileName_))
         return;
-    FileText file = files_.Read(fileName_);
-    if (!file.Ok()) {
-        loadFailed_ = true;
-        Console::LogWarning(fmt::format("Preferences \"{}\" could not be read ({}); starting with none",
-                                        fileName_, file.status.message));
-        return;
-    }
     Json tree;
-    try {
-        tree = Json::parse(file.text);
-    } catch (const Json::parse_error& e) {
+    if (!ReadFile(tree)) {
         loadFailed_ = true;
-        Console::LogWarning(fmt::format("Preferences \"{}\" are not valid JSON ({}); starting with none",
-                                        fileName_, e.what()));
-        return;
-    }
-    if (!tree.is_object()) {
-        loadFailed_ = true;
-        Console::LogWarning(fmt::format("Preferences \"{}\" hold {} instead of an object; starting with none",
-                                        fileName_, tree.type_name()));
+        KeepAside(files_, fileName_, clock);
         return;
     }
     for (auto& [key, value] : tree.items()) {
@@ -61,10 +46,33 @@ void Preferences::Load() {
         } else {
             Console::LogWarning(
                 fmt::format("Preferences \"{}\": key \"{}\" holds {}, neither a text nor an integer; "
-                            "it was dropped",
+                            "it is not read and stays in the file",
                             fileName_, key, value.type_name()));
+            foreign_[key] = std::move(value);
         }
     }
+}
+
+bool Preferences::ReadFile(Json& tree) {
+    FileText file = files_.Read(fileName_);
+    if (!file.Ok()) {
+        Console::LogWarning(fmt::format("Preferences \"{}\" could not be read ({}); starting with none",
+                                        fileName_, file.status.message));
+        return false;
+    }
+    JsonParseResult parsed = ParseJson(file.text, {.source = fileName_});
+    if (!parsed) {
+        Console::LogWarning(fmt::format("Preferences \"{}\" are not valid JSON ({}); starting with none",
+                                        fileName_, parsed.Describe()));
+        return false;
+    }
+    if (!parsed.value.is_object()) {
+        Console::LogWarning(fmt::format("Preferences \"{}\" hold {} instead of an object; starting with none",
+                                        fileName_, parsed.value.type_name()));
+        return false;
+    }
+    tree = std::move(parsed.value);
+    return true;
 }
 
 const Json* Preferences::Find(std::string_view key) const {
@@ -99,17 +107,24 @@ void Preferences::SetInt(std::string_view key, int32_t value) {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    auto it = values_.find(key);
-    if (it != values_.end())
-        values_.erase(it);
+    for (Json* store : {&values_, &foreign_}) {
+        if (auto it = store->find(key); it != store->end())
+            store->erase(it);
+    }
 }
 
 void Preferences::DeleteAll() {
     values_ = Json::object();
+    foreign_ = Json::object();
 }
 
 FileStatus Preferences::Save() {
-    const std::string text = values_.dump(2, ' ', false, Json::error_handler_t::replace);
+    Json all = values_;
+    for (const auto& [key, value] : foreign_.items()) {
+        if (!all.contains(key))
+            all[key] = value;
+    }
+    const std::string text = all.dump(2, ' ', false, Json::error_handler_t::replace);
     FileStatus status = files_.Write(fileName_, text);
     if (status.Ok())
         loadFailed_ = false;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/WallClock.h"
 #include "engine/io/FileService.h"
 
 namespace engine {
@@ -17,9 +18,12 @@ class Preferences {
 public:
     static constexpr std::string_view kDefaultFileName = "preferences.json";
 
-    // Reads the file at once. A missing file is an empty store; a broken one is logged and read as
-    // empty, and stays as it is on disk until the next Save.
-    explicit Preferences(IFileService& files, std::string fileName = std::string(kDefaultFileName));
+    // Reads the file at once. A missing file is an empty store. A broken one is logged, moved aside
+    // under its unreadable name (the clock names it) and read as empty, so the next Save writes a
+    // fresh file and the broken one survives. Members of other kinds are not read but stay in the
+    // file.
+    Preferences(IFileService& files, const IWallClock& clock,
+                std::string fileName = std::string(kDefaultFileName));
 
     bool HasKey(std::string_view key) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -37,12 +41,16 @@ public:
     bool LoadFailed() const { return loadFailed_; }
 
 private:
-    void Load();
+    void Load(const IWallClock& clock);
+    // Whether the file was read; otherwise says why in one line.
+    bool ReadFile(nlohmann::ordered_json& tree);
     const nlohmann::ordered_json* Find(std::string_view key) const;
 
     IFileService& files_;
     std::string fileName_;
     nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
+    // Members of the file that are neither texts nor integers, written back as they came.
+    nlohmann::ordered_json foreign_ = nlohmann::ordered_json::object();
     bool loadFailed_ = false;
 };
 

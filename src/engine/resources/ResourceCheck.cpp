@@ -6,10 +6,11 @@
 #include <set>
 
 #include "engine/di/Container.h"
+#include "engine/resources/ContentMember.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/SceneFile.h"
-#include "engine/resources/TemplateInstantiator.h"
 #include "engine/resources/SpritePlaceholder.h"
+#include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/world/WorldVisual.h"
@@ -22,7 +23,9 @@ bool EndsWith(const std::string& s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-std::string Strip(const std::string& s, std::string_view suffix) { return s.substr(0, s.size() - suffix.size()); }
+std::string Strip(const std::string& s, std::string_view suffix) {
+    return s.substr(0, s.size() - suffix.size());
+}
 
 class Checker {
 public:
@@ -40,13 +43,17 @@ public:
         }
         for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
              it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-            if (ec) break;
-            if (it->is_regular_file()) files.push_back(std::filesystem::relative(it->path(), root_).generic_string());
+            if (ec)
+                break;
+            if (it->is_regular_file())
+                files.push_back(std::filesystem::relative(it->path(), root_).generic_string());
         }
         std::sort(files.begin(), files.end());
-        for (const std::string& f : files) Check(f);
+        for (const std::string& f : files)
+            Check(f);
         ContentCheckContext context{store_, instantiator_, engine_};
-        for (const ContentCheck& check : store_.Registry().checks) check(context);
+        for (const ContentCheck& check : store_.Registry().checks)
+            check(context);
         return store_.Issues();
     }
 
@@ -59,7 +66,8 @@ private:
         } else if (EndsWith(file, ".scene.json")) {
             CheckScene(file);
         } else if (EndsWith(file, ".sprites.json")) {
-            if (file.rfind("Sprites/", 0) != 0) store_.Issues().Add(file, {}, "sprite sheets live in Sprites/");
+            if (file.rfind("Sprites/", 0) != 0)
+                store_.Issues().Add(file, {}, "sprite sheets live in Sprites/");
             store_.SpriteSheets();
             CheckSheetTexture(file);
         } else if (EndsWith(file, ".mixer.json")) {
@@ -74,22 +82,26 @@ private:
         const std::string prefix = folder.empty() ? std::string() : folder + "/";
         std::set<std::string> seen;
         for (const std::string& entry : store_.Manifest(folder)) {
-            if (!seen.insert(entry).second) store_.Issues().Add(file, entry, "listed twice");
+            if (!seen.insert(entry).second)
+                store_.Issues().Add(file, entry, "listed twice");
             static const char* kinds[] = {".json", ".template.json", ".scene.json", ".sprites.json"};
             const bool found = std::any_of(std::begin(kinds), std::end(kinds),
                                            [&](const char* k) { return store_.Exists(prefix + entry + k); });
-            if (!found) store_.Issues().Add(file, entry, "the manifest names a missing file");
+            if (!found)
+                store_.Issues().Add(file, entry, "the manifest names a missing file");
         }
     }
 
     void CheckRecord(const std::string& file) {
         auto j = store_.ReadJsonFile(file, true);
-        if (j && j->is_object() && j->contains("$type")) store_.ReadTagged(file);
+        if (j && j->is_object() && j->contains("$type"))
+            store_.ReadTagged(file);
     }
 
     void CheckTemplate(const std::string& path) {
         const Template* t = store_.FindTemplate(path);
-        if (!t) return;
+        if (!t)
+            return;
         GameObject& root = instantiator_.Build(*t, nullptr, store_.Issues());
         instantiator_.ReadPendingFields(store_.Issues());
         CheckWorldSprites(path + ".template.json", root);
@@ -99,11 +111,13 @@ private:
     // A world visual's sprite is a name: it shows a sheet's picture, else a placeholder made from it.
     void CheckWorldSprites(const std::string& file, const GameObject& root) {
         std::vector<WorldVisual*> visuals = root.GetComponentsInChildren<WorldVisual>(true);
-        if (WorldVisual* own = root.GetComponent<WorldVisual>(); own && std::find(visuals.begin(), visuals.end(), own) == visuals.end())
+        if (WorldVisual* own = root.GetComponent<WorldVisual>();
+            own && std::find(visuals.begin(), visuals.end(), own) == visuals.end())
             visuals.push_back(own);
         for (const WorldVisual* v : visuals) {
             const std::string& name = v->SpriteName();
-            if (name.empty() || store_.FindSprite(name) || PlaceholderFor(name)) continue;
+            if (name.empty() || store_.FindSprite(name) || PlaceholderFor(name))
+                continue;
             store_.Issues().Add(file, v->GetGameObject().Name() + ".spriteName",
                                 "the sprite '" + name + "' is in no sheet and makes no placeholder");
         }
@@ -112,15 +126,24 @@ private:
     // The sheet's texture, where there is one, is a PNG that holds every rectangle of it.
     void CheckSheetTexture(const std::string& file) {
         auto j = store_.ReadJsonFile(file, false);
-        if (!j || !j->is_object()) return;
-        const std::string texture = j->value("texture", std::string());
+        if (!j || !j->is_object())
+            return;
+        std::string texture;
+        if (auto member = j->find("texture"); member != j->end() && !member->is_string()) {
+            // The store reports the sheets it loads.
+            if (!LoadedSheet(file))
+                ReadMember(*j, "texture", texture, store_.Issues(), file, {});
+            return;
+        }
+        texture = TextOr(*j, "texture");
         if (texture.empty()) {
             store_.Issues().Add(file, "texture", "a sprite sheet needs a texture");
             return;
         }
         // A sheet whose texture is not there yet shows placeholders for its sprites.
         std::ifstream in(root_ / texture, std::ios::binary);
-        if (!in) return;
+        if (!in)
+            return;
         unsigned char header[24] = {};
         if (!in.read(reinterpret_cast<char*>(header), sizeof header)) {
             store_.Issues().Add(file, "texture", "the texture '" + texture + "' is not a PNG");
@@ -132,18 +155,22 @@ private:
             return;
         }
         auto be32 = [&](int at) {
-            return static_cast<float>((uint32_t(header[at]) << 24) | (uint32_t(header[at + 1]) << 16) |
-                                      (uint32_t(header[at + 2]) << 8) | uint32_t(header[at + 3]));
+            return static_cast<double>((uint32_t(header[at]) << 24) | (uint32_t(header[at + 1]) << 16) |
+                                       (uint32_t(header[at + 2]) << 8) | uint32_t(header[at + 3]));
         };
-        const float width = be32(16), height = be32(20);
+        const double width = be32(16), height = be32(20);
         const Json* list = j->contains("sprites") ? &(*j)["sprites"] : nullptr;
-        if (!list || !list->is_array()) return;
+        if (!list || !list->is_array())
+            return;
         for (size_t i = 0; i < list->size(); ++i) {
             const Json& s = (*list)[i];
-            if (!s.is_object() || !s.contains("rect") || !s["rect"].is_array() || s["rect"].size() != 4) continue;
+            if (!s.is_object() || !s.contains("rect") || !s["rect"].is_array() || s["rect"].size() != 4)
+                continue;
             const Json& r = s["rect"];
-            if (!r[0].is_number() || !r[1].is_number() || !r[2].is_number() || !r[3].is_number()) continue;
-            const float x = r[0].get<float>(), y = r[1].get<float>(), w = r[2].get<float>(), h = r[3].get<float>();
+            if (!r[0].is_number() || !r[1].is_number() || !r[2].is_number() || !r[3].is_number())
+                continue;
+            const double x = r[0].get<double>(), y = r[1].get<double>(), w = r[2].get<double>(),
+                         h = r[3].get<double>();
             if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width || y + h > height) {
                 store_.Issues().Add(file, "sprites[" + std::to_string(i) + "].rect",
                                     "the rectangle lies outside the texture '" + texture + "'");
@@ -151,14 +178,25 @@ private:
         }
     }
 
+    bool LoadedSheet(const std::string& file) {
+        if (file.rfind("Sprites/", 0) != 0)
+            return false;
+        const std::string sheet = Strip(file.substr(8), ".sprites.json");
+        const std::vector<std::string>& sheets = store_.SpriteSheets();
+        return std::find(sheets.begin(), sheets.end(), sheet) != sheets.end();
+    }
+
     void CheckScene(const std::string& file) {
         auto j = store_.ReadJsonFile(file, true);
-        if (!j) return;
+        if (!j)
+            return;
         auto scene = SceneFile::Parse(*j, file, store_.Issues());
-        if (!scene) return;
+        if (!scene)
+            return;
         const std::string expected = Strip(file.substr(file.rfind('/') + 1), ".scene.json");
-        if (scene->Name() != expected) {
-            store_.Issues().Add(file, "name", "the scene is named '" + scene->Name() + "' but its file '" + expected + "'");
+        if (!scene->Name().empty() && scene->Name() != expected) {
+            store_.Issues().Add(file, "name",
+                                "the scene is named '" + scene->Name() + "' but its file '" + expected + "'");
         }
         SceneDefinition def = scene->Definition(store_, instantiator_);
         Context& context = container_.CreateContext("check " + scene->Name());

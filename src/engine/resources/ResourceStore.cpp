@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/MathCodecs.h"
+#include "engine/resources/ContentMember.h"
 #include "engine/resources/SceneFile.h"
 
 #ifndef ANVIL_RESOURCES_DIR
@@ -18,17 +20,20 @@ namespace {
 
 // Paths come from content; they stay inside the resources folder.
 bool SafeRelative(std::string_view p) {
-    if (p.empty() || p.front() == '/' || p.find('\\') != std::string_view::npos || p.find('\0') != std::string_view::npos)
+    if (p.empty() || p.front() == '/' || p.find('\\') != std::string_view::npos ||
+        p.find('\0') != std::string_view::npos)
         return false;
     for (const auto& part : std::filesystem::path(p)) {
-        if (part == "..") return false;
+        if (part == "..")
+            return false;
     }
     return true;
 }
 
 std::optional<std::string> Slurp(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
@@ -42,11 +47,13 @@ ResourceStore::ResourceStore(std::filesystem::path root, const ContentRegistry& 
 ResourceStore::~ResourceStore() = default;
 
 std::filesystem::path ResourceStore::DefaultRoot() {
-    if (const char* env = std::getenv("ANVILWORKS_RESOURCES_DIR"); env && *env) return env;
+    if (const char* env = std::getenv("ANVILWORKS_RESOURCES_DIR"); env && *env)
+        return env;
     return ANVIL_RESOURCES_DIR;
 }
 
-std::optional<std::filesystem::path> ResourceStore::Resolve(std::string_view relative, const std::string& forIssue) {
+std::optional<std::filesystem::path> ResourceStore::Resolve(std::string_view relative,
+                                                            const std::string& forIssue) {
     if (!SafeRelative(relative)) {
         issues_.Add(forIssue, {}, "not a path inside the resources folder");
         return std::nullopt;
@@ -55,7 +62,8 @@ std::optional<std::filesystem::path> ResourceStore::Resolve(std::string_view rel
 }
 
 bool ResourceStore::Exists(const std::string& file) const {
-    if (!SafeRelative(file)) return false;
+    if (!SafeRelative(file))
+        return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(root_ / file, ec);
 }
@@ -66,33 +74,42 @@ std::optional<std::string> ResourceStore::ReadText(std::string_view path) {
         issues_.Add(p, {}, "not a path inside the resources folder");
         return std::nullopt;
     }
-    if (Exists(p)) return Slurp(root_ / p);
-    if (Exists(p + ".txt")) return Slurp(root_ / (p + ".txt"));
+    if (Exists(p))
+        return Slurp(root_ / p);
+    if (Exists(p + ".txt"))
+        return Slurp(root_ / (p + ".txt"));
     issues_.Add(p, {}, "no such text resource");
     return std::nullopt;
 }
 
 std::optional<Json> ResourceStore::ReadJsonFile(const std::string& file, bool mustExist) {
     auto full = Resolve(file, file);
-    if (!full) return std::nullopt;
+    if (!full)
+        return std::nullopt;
     auto text = Slurp(*full);
     if (!text) {
-        if (mustExist) issues_.Add(file, {}, "missing file");
+        if (mustExist)
+            issues_.Add(file, {}, "missing file");
         return std::nullopt;
     }
-    Json j = Json::parse(*text, nullptr, false);
-    if (j.is_discarded()) {
-        issues_.Add(file, {}, "not valid JSON");
+    JsonParseResult parsed = ParseJson(*text, {.source = file});
+    if (!parsed) {
+        // Several readers open the same file; a broken one is reported once.
+        if (unreadable_.insert(file).second)
+            issues_.Add(file, parsed.path == "(root)" ? std::string() : parsed.path,
+                        "not valid JSON: " + parsed.error);
         return std::nullopt;
     }
-    return j;
+    return std::move(parsed.value);
 }
 
 std::vector<std::string> ResourceStore::Manifest(std::string_view folder) {
-    const std::string file = folder.empty() ? std::string("_manifest.json") : std::string(folder) + "/_manifest.json";
+    const std::string file =
+        folder.empty() ? std::string("_manifest.json") : std::string(folder) + "/_manifest.json";
     std::vector<std::string> out;
     auto j = ReadJsonFile(file, false);
-    if (!j) return out;
+    if (!j)
+        return out;
     if (!j->is_array()) {
         issues_.Add(file, {}, "a manifest is a list of entry names");
         return out;
@@ -110,7 +127,8 @@ std::vector<std::string> ResourceStore::Manifest(std::string_view folder) {
 
 std::shared_ptr<TaggedRecord> ResourceStore::ReadTagged(const std::string& file) {
     auto j = ReadJsonFile(file, true);
-    if (!j) return nullptr;
+    if (!j)
+        return nullptr;
     if (!j->is_object() || !j->contains("$type") || !(*j)["$type"].is_string()) {
         issues_.Add(file, "$type", "a record of this folder names its class in \"$type\"");
         return nullptr;
@@ -122,17 +140,20 @@ std::shared_ptr<TaggedRecord> ResourceStore::ReadTagged(const std::string& file)
     }
     JsonReadResult r;
     auto record = registry_.records.Read(tag, *j, JsonReadOptions{.source = file, .log = false}, r);
-    for (const auto& e : r.memberErrors) issues_.Add(file, e.path, e.message);
+    for (const auto& e : r.memberErrors)
+        issues_.Add(file, e.path, e.message);
     return r.Ok() ? record : nullptr;
 }
 
 const Template* ResourceStore::FindTemplate(std::string_view path) {
-    if (auto it = templates_.find(path); it != templates_.end()) return it->second.get();
+    if (auto it = templates_.find(path); it != templates_.end())
+        return it->second.get();
     const std::string file = std::string(path) + ".template.json";
     auto j = ReadJsonFile(file, true);
     std::unique_ptr<Template> parsed;
     if (j) {
-        if (auto t = Template::Parse(*j, file, issues_)) parsed = std::make_unique<Template>(std::move(*t));
+        if (auto t = Template::Parse(*j, file, issues_))
+            parsed = std::make_unique<Template>(std::move(*t));
     }
     // A miss is cached too, so a broken file is reported once.
     const Template* result = parsed.get();
@@ -141,11 +162,13 @@ const Template* ResourceStore::FindTemplate(std::string_view path) {
 }
 
 const SceneFile* ResourceStore::FindScene(std::string_view name) {
-    if (auto it = scenes_.find(name); it != scenes_.end()) return it->second.get();
+    if (auto it = scenes_.find(name); it != scenes_.end())
+        return it->second.get();
     const std::string file = "Scenes/" + std::string(name) + ".scene.json";
     std::unique_ptr<SceneFile> parsed;
     if (auto j = ReadJsonFile(file, true)) {
-        if (auto s = SceneFile::Parse(*j, file, issues_)) parsed = std::make_unique<SceneFile>(std::move(*s));
+        if (auto s = SceneFile::Parse(*j, file, issues_))
+            parsed = std::make_unique<SceneFile>(std::move(*s));
     }
     const SceneFile* result = parsed.get();
     scenes_.emplace(std::string(name), std::move(parsed));
@@ -153,14 +176,17 @@ const SceneFile* ResourceStore::FindScene(std::string_view name) {
 }
 
 std::shared_ptr<AudioMixer> ResourceStore::FindMixer(std::string_view path) {
-    if (auto it = mixers_.find(path); it != mixers_.end()) return it->second;
+    if (auto it = mixers_.find(path); it != mixers_.end())
+        return it->second;
     const std::string file = std::string(path) + ".mixer.json";
     std::shared_ptr<AudioMixer> mixer;
     if (auto j = ReadJsonFile(file, true)) {
         AudioMixerRecord record;
         const JsonReadResult r = ReadJsonTree(*j, record, JsonReadOptions{.source = file, .log = false});
-        for (const auto& e : r.memberErrors) issues_.Add(file, e.path, e.message);
-        if (r.Ok()) mixer = AudioMixer::FromRecord(record);
+        for (const auto& e : r.memberErrors)
+            issues_.Add(file, e.path, e.message);
+        if (r.Ok())
+            mixer = AudioMixer::FromRecord(record);
     }
     mixers_.emplace(std::string(path), mixer);
     return mixer;
@@ -178,14 +204,17 @@ const Sprite* ResourceStore::FindSprite(std::string_view name) {
 }
 
 void ResourceStore::LoadSprites() {
-    if (spritesLoaded_) return;
+    if (spritesLoaded_)
+        return;
     spritesLoaded_ = true;
     for (const std::string& sheet : Manifest("Sprites")) {
         const std::string file = "Sprites/" + sheet + ".sprites.json";
         auto j = ReadJsonFile(file, true);
-        if (!j) continue;
+        if (!j)
+            continue;
         sheets_.push_back(sheet);
-        const std::string texture = j->is_object() ? j->value("texture", std::string()) : std::string();
+        std::string texture;
+        ReadMember(*j, "texture", texture, issues_, file, {});
         if (!j->is_object() || !j->contains("sprites") || !(*j)["sprites"].is_array()) {
             issues_.Add(file, "sprites", "expected a list of sprites");
             continue;
@@ -211,8 +240,10 @@ void ResourceStore::LoadSprites() {
                     s.height = f[3];
                 }
             }
-            if (auto p = e.find("pivot"); p != e.end()) JsonCodec<Vector2>::Read(*p, s.pivot, ctx);
-            for (const auto& err : ctx.Errors()) issues_.Add(file, where, err.message);
+            if (auto p = e.find("pivot"); p != e.end())
+                JsonCodec<Vector2>::Read(*p, s.pivot, ctx);
+            for (const auto& err : ctx.Errors())
+                issues_.Add(file, where, err.message);
             if (sprites_.count(s.name)) {
                 issues_.Add(file, where, "a sprite named '" + s.name + "' exists already");
                 continue;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,11 +49,14 @@ public:
     bool LoadRecord(std::string_view path, T& out) {
         const std::string file = std::string(path) + ".json";
         auto json = ReadJsonFile(file, true);
-        if (!json) return false;
+        if (!json)
+            return false;
         JsonReadOptions options{.source = file, .log = false};
         const JsonReadResult r = ReadJsonTree(*json, out, options);
-        for (const auto& e : r.memberErrors) issues_.Add(file, e.path, e.message);
-        if (!r.parseError.empty()) issues_.Add(file, {}, r.parseError);
+        for (const auto& e : r.memberErrors)
+            issues_.Add(file, e.path, e.message);
+        if (!r.parseError.empty())
+            issues_.Add(file, {}, r.parseError);
         return r.Ok();
     }
 
@@ -62,7 +66,8 @@ public:
         std::vector<T> out;
         for (const std::string& entry : Manifest(folder)) {
             T record{};
-            if (LoadRecord(std::string(folder) + "/" + entry, record)) out.push_back(std::move(record));
+            if (LoadRecord(std::string(folder) + "/" + entry, record))
+                out.push_back(std::move(record));
         }
         return out;
     }
@@ -74,7 +79,8 @@ public:
         for (const std::string& entry : Manifest(folder)) {
             const std::string file = std::string(folder) + "/" + entry + ".json";
             std::shared_ptr<TaggedRecord> record = ReadTagged(file);
-            if (!record) continue;
+            if (!record)
+                continue;
             if (auto typed = std::dynamic_pointer_cast<Base>(record)) {
                 out.push_back(std::move(typed));
             } else {
@@ -111,6 +117,7 @@ private:
     std::map<std::string, std::shared_ptr<AudioMixer>, std::less<>> mixers_;
     std::map<std::string, Sprite, std::less<>> sprites_;
     std::vector<std::string> sheets_;
+    std::set<std::string, std::less<>> unreadable_;
     bool spritesLoaded_ = false;
 };
 

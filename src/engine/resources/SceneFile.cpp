@@ -1,6 +1,7 @@
 #include "engine/resources/SceneFile.h"
 
 #include "engine/di/Context.h"
+#include "engine/resources/ContentMember.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
@@ -12,15 +13,19 @@ namespace {
 // Installer settings reach the scene's objects by path from a root: "Level/EnterPoint".
 class SceneResolver : public ReferenceResolver {
 public:
-    SceneResolver(const std::vector<Handle<GameObject>>& roots, ResourceStore& store) : roots_(roots), store_(store) {}
+    SceneResolver(const std::vector<Handle<GameObject>>& roots, ResourceStore& store)
+        : roots_(roots), store_(store) {}
     GameObject* FindObject(std::string_view path) override {
         const auto slash = path.find('/');
         const std::string_view first = path.substr(0, slash);
         for (const auto& h : roots_) {
             GameObject* r = h.Get();
-            if (!r || r->Name() != first) continue;
-            if (slash == std::string_view::npos) return r;
-            if (Transform* t = r->GetTransform().Find(path.substr(slash + 1))) return &t->GetGameObject();
+            if (!r || r->Name() != first)
+                continue;
+            if (slash == std::string_view::npos)
+                return r;
+            if (Transform* t = r->GetTransform().Find(path.substr(slash + 1)))
+                return &t->GetGameObject();
         }
         return nullptr;
     }
@@ -42,8 +47,10 @@ std::optional<SceneFile> SceneFile::Parse(const Json& json, std::string file, Re
     }
     SceneFile s;
     s.file_ = std::move(file);
-    s.name_ = json.value("name", std::string());
-    if (s.name_.empty()) issues.Add(s.file_, "name", "a scene needs a name");
+    // A name of another type is reported as such, not also as missing.
+    const bool named = ReadMember(json, "name", s.name_, issues, s.file_, {});
+    if (s.name_.empty() && (named || !json.contains("name")))
+        issues.Add(s.file_, "name", "a scene needs a name");
     if (auto p = json.find("parent"); p != json.end()) {
         if (!p->is_string()) {
             issues.Add(s.file_, "parent", "expected \"app\", \"active\" or a scene name");
@@ -54,8 +61,9 @@ std::optional<SceneFile> SceneFile::Parse(const Json& json, std::string file, Re
         }
     }
     if (auto f = json.find("loadFrames"); f != json.end()) {
-        if (f->is_number_integer() && f->get<int>() >= 1) {
-            s.loadFrames_ = f->get<int>();
+        int frames = 0;
+        if (f->is_number_integer() && jsondetail::ReadInteger(*f, frames) && frames >= 1) {
+            s.loadFrames_ = frames;
         } else {
             issues.Add(s.file_, "loadFrames", "expected a whole number of frames, at least 1");
         }
@@ -71,7 +79,15 @@ std::optional<SceneFile> SceneFile::Parse(const Json& json, std::string file, Re
                     issues.Add(s.file_, where, "an installer needs a \"type\"");
                     continue;
                 }
-                s.installers_.push_back({e["type"].get<std::string>(), e.value("settings", Json::object()), where});
+                Json settings = Json::object();
+                if (auto found = e.find("settings"); found != e.end()) {
+                    if (found->is_object()) {
+                        settings = *found;
+                    } else {
+                        issues.Add(s.file_, where + ".settings", "expected an object");
+                    }
+                }
+                s.installers_.push_back({e["type"].get<std::string>(), std::move(settings), where});
             }
         }
     }
@@ -81,9 +97,11 @@ std::optional<SceneFile> SceneFile::Parse(const Json& json, std::string file, Re
         } else {
             for (size_t i = 0; i < list->size(); ++i) {
                 const Json& e = (*list)[i];
-                const std::string name = e.is_object() ? e.value("name", std::string()) : std::string();
-                auto o = Template::ParseObject(e, s.file_, name.empty() ? "[" + std::to_string(i) + "]" : name, issues);
-                if (o) s.objects_.push_back(std::move(*o));
+                const std::string name = TextOr(e, "name");
+                auto o = Template::ParseObject(e, s.file_,
+                                               name.empty() ? "[" + std::to_string(i) + "]" : name, issues);
+                if (o)
+                    s.objects_.push_back(std::move(*o));
             }
         }
     }
@@ -132,7 +150,8 @@ SceneDefinition SceneFile::Definition(ResourceStore& store, TemplateInstantiator
 
 void RegisterSceneFiles(SceneManager& scenes, ResourceStore& store, TemplateInstantiator& instantiator) {
     for (const std::string& name : store.Manifest("Scenes")) {
-        if (const SceneFile* file = store.FindScene(name)) scenes.Register(file->Name(), file->Definition(store, instantiator));
+        if (const SceneFile* file = store.FindScene(name))
+            scenes.Register(file->Name(), file->Definition(store, instantiator));
     }
 }
 

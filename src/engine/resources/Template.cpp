@@ -1,6 +1,7 @@
 #include "engine/resources/Template.h"
 
 #include "engine/data/MathCodecs.h"
+#include "engine/resources/ContentMember.h"
 
 namespace engine {
 
@@ -12,17 +13,7 @@ public:
 
     template <typename T>
     bool Value(const Json& object, const char* key, T& out, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end()) return false;
-        JsonReadContext ctx;
-        T v = out;
-        JsonCodec<T>::Read(*it, v, ctx);
-        if (!ctx.Errors().empty()) {
-            issues_.Add(file_, where + "." + key, ctx.Errors().front().message);
-            return false;
-        }
-        out = v;
-        return true;
+        return ReadMember(object, key, out, issues_, file_, where);
     }
 
     std::optional<ObjectSpec> Object(const Json& j, const std::string& where) {
@@ -34,7 +25,8 @@ public:
         s.where = where;
         s.hasName = Value(j, "name", s.name, where);
         Value(j, "template", s.templatePath, where);
-        if (s.name.empty() && s.templatePath.empty()) issues_.Add(file_, where, "an object needs a name");
+        if (s.name.empty() && s.templatePath.empty())
+            issues_.Add(file_, where, "an object needs a name");
         s.hasActive = Value(j, "active", s.active, where);
         Value(j, "layer", s.layer, where);
         if (auto t = j.find("transform"); t != j.end()) {
@@ -95,7 +87,8 @@ public:
                         w += std::to_string(i);
                         w += ']';
                     }
-                    if (auto child = Object(item, w)) s.children.push_back(std::move(*child));
+                    if (auto child = Object(item, w))
+                        s.children.push_back(std::move(*child));
                 }
             }
         }
@@ -109,28 +102,32 @@ private:
 
 size_t Count(const ObjectSpec& s) {
     size_t n = 1;
-    for (const auto& c : s.children) n += Count(c);
+    for (const auto& c : s.children)
+        n += Count(c);
     return n;
 }
 
 }  // namespace
 
-std::optional<ObjectSpec> Template::ParseObject(const Json& json, const std::string& file, const std::string& where,
-                                                ResourceIssues& issues) {
+std::optional<ObjectSpec> Template::ParseObject(const Json& json, const std::string& file,
+                                                const std::string& where, ResourceIssues& issues) {
     SpecParser parser(file, issues);
     return parser.Object(json, where);
 }
 
 std::optional<Template> Template::Parse(const Json& json, std::string file, ResourceIssues& issues) {
-    const std::string rootName = json.is_object() ? json.value("name", std::string()) : std::string();
+    const std::string rootName = TextOr(json, "name");
     auto root = ParseObject(json, file, rootName, issues);
-    if (!root) return std::nullopt;
+    if (!root)
+        return std::nullopt;
     Template t;
     t.file_ = std::move(file);
     t.root_ = std::move(*root);
     return t;
 }
 
-size_t Template::ObjectCount() const { return Count(root_); }
+size_t Template::ObjectCount() const {
+    return Count(root_);
+}
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "adapters/javaside/PendravikJava.h"
 #include "engine/core/Console.h"
 #include "engine/data/JsonRecord.h"
+#include "engine/io/AsideFile.h"
 #include "engine/io/FileService.h"
 #include "engine/runtime/Engine.h"
 #include "kit/analytics/KitEvents.h"
@@ -429,15 +430,30 @@ void Pendravik::SaveFirstRemoteConfigLoaded() {
 
 void Pendravik::LoadSettings() {
     savedSettings_ = PendravikSavedSettings{};
-    if (!deps_.files.Exists(SettingsFileName))
+    engine::IFileService& files = deps_.files;
+    if (!files.Exists(SettingsFileName))
         return;
-    const engine::FileText read = deps_.files.Read(SettingsFileName);
+    const engine::FileText read = files.Read(SettingsFileName);
     PendravikSavedSettings loaded;
-    if (!read.Ok() || !engine::ReadJson(read.text, loaded, {.source = SettingsFileName, .log = false})) {
+    const engine::JsonReadResult result =
+        read.Ok() ? engine::ReadJson(read.text, loaded,
+                                     {.source = SettingsFileName, .keepPartial = true, .log = false})
+                  : engine::JsonReadResult{.parseError = read.status.message, .memberErrors = {}};
+    if (!result.parseError.empty()) {
         engine::Console::LogError("Pendravik save file was invalid!");
+        // Moved before anything saves, so the next save cannot replace it.
+        engine::KeepAside(files, SettingsFileName, deps_.engine.WallClock());
         return;
     }
     savedSettings_ = std::move(loaded);
+    if (result.memberErrors.empty())
+        return;
+    // What did read stays in use (the device id, the bought ad removal); the file as it was is kept
+    // aside and the one in place gets what was read.
+    engine::Console::LogWarning(
+        fmt::format("{}: {}; the other members were read", SettingsFileName, result.Describe()));
+    engine::KeepAside(files, SettingsFileName, deps_.engine.WallClock());
+    SaveSettings();
 }
 
 void Pendravik::SaveSettings() {

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/data/JsonRecord.h"
+#include "engine/data/JsonText.h"
+#include "engine/io/AsideFile.h"
 #include "engine/io/FileService.h"
 #include "engine/net/HttpClient.h"
 #include "engine/resources/ResourceStore.h"
@@ -26,9 +28,10 @@ struct ReadDocument {
 
 // The failure when the text is not a configuration document.
 std::optional<std::string> Read(std::string_view text, ReadDocument& out) {
-    const engine::Json tree = engine::Json::parse(text, nullptr, false);
-    if (tree.is_discarded())
-        return std::string("the document is not valid JSON");
+    const engine::JsonParseResult parsed = engine::ParseJson(text, {.source = "PendravikRemoteJSONConfig"});
+    if (!parsed)
+        return "the document is not valid JSON (" + parsed.Describe() + ")";
+    const engine::Json& tree = parsed.value;
     const engine::JsonReadResult result =
         engine::ReadJsonTree(tree, out.document, {.source = "PendravikRemoteJSONConfig", .log = false});
     if (!result)
@@ -104,9 +107,9 @@ void PendravikRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const
     logger.LogError(LoggerOrigin, "LoadLocalGameConfig Resources exception: " + *failure, Failure(*failure));
     if (!fromCache)
         return;
-    // A broken cache would break every later start too: it goes, and the built-in copy stands in.
-    files.Delete(name);
-    logger.LogWarning(LoggerOrigin, "The cached " + name + " was deleted; the built-in copy is loaded");
+    // A broken cache would break every later start too: it is kept aside, and the built-in copy
+    // stands in.
+    engine::KeepAside(files, name, library_.deps_.engine.WallClock());
     const std::string builtIn = BuiltInText(name).value_or("");
     if (builtIn.empty())
         return;

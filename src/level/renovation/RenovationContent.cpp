@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/ContentMember.h"
 #include "engine/resources/ResourceStore.h"
 #include "infrastructure/helpers/BuyInfo.h"
 #include "infrastructure/scenes/DataRenovate.h"
@@ -57,17 +58,18 @@ private:
         const engine::Json& installers = (*json)["installers"];
         for (size_t i = 0; i < installers.size(); ++i) {
             const engine::Json& installer = installers[i];
-            if (!installer.is_object() || installer.value("type", std::string()) != "SceneInstaller")
+            if (engine::TextOr(installer, "type") != "SceneInstaller")
                 continue;
-            const engine::Json settings = installer.value("settings", engine::Json::object());
-            if (!settings.contains("dataRenovate"))
+            const auto found = installer.find("settings");
+            if (found == installer.end() || !found->is_object() || !found->contains("dataRenovate"))
                 continue;
+            const engine::Json& settings = *found;
             const std::string where = "installers[" + std::to_string(i) + "].settings.dataRenovate";
             if (!settings["dataRenovate"].is_string()) {
                 c_.store.Issues().Add(file, where, "expected the path of a renovation record");
                 continue;
             }
-            const bool eventLevel = settings.value("eventType", std::string("None")) != "None";
+            const bool eventLevel = engine::TextOr(settings, "eventType", "None") != "None";
             CheckRecord(file, where, settings["dataRenovate"].get<std::string>(), eventLevel);
         }
     }
