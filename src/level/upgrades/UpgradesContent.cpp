@@ -9,6 +9,7 @@
 #include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "infrastructure/helpers/BuyInfo.h"
+#include "infrastructure/scenes/SceneSettingsCheck.h"
 #include "infrastructure/widgets/ButtonStateSwitcher.h"
 #include "infrastructure/widgets/ButtonWithText.h"
 #include "infrastructure/windows/WindowsContent.h"
@@ -47,41 +48,29 @@ public:
     explicit UpgradesCheck(engine::ContentCheckContext& c) : c_(c) {}
 
     void Run() {
-        for (const std::string& scene : c_.store.Manifest("Scenes"))
-            CheckScene(scene);
+        ForEachSceneSetting(
+            c_, "upgrades",
+            [this](const std::string& file, const std::string& where, const engine::Json& settings,
+                   const engine::Json& scene) { CheckList(file, where, settings["upgrades"], scene); });
     }
 
 private:
-    void CheckScene(const std::string& scene) {
-        const std::string file = "Scenes/" + scene + ".scene.json";
-        auto json = c_.store.ReadJsonFile(file, false);
-        if (!json || !json->is_object() || !json->contains("installers") || !(*json)["installers"].is_array())
+    void CheckList(const std::string& file, const std::string& where, const engine::Json& list,
+                   const engine::Json& scene) {
+        if (!list.is_array()) {
+            Issue(file, where, "expected a list of menu-upgrade paths");
             return;
+        }
         std::set<std::string> spots;
-        if (json->contains("objects"))
-            CollectSpots((*json)["objects"], spots);
-        const engine::Json& installers = (*json)["installers"];
-        for (size_t i = 0; i < installers.size(); ++i) {
-            const engine::Json& installer = installers[i];
-            if (!installer.is_object() || installer.value("type", std::string()) != "SceneInstaller")
-                continue;
-            const engine::Json settings = installer.value("settings", engine::Json::object());
-            if (!settings.contains("upgrades"))
-                continue;
-            const std::string where = "installers[" + std::to_string(i) + "].settings.upgrades";
-            if (!settings["upgrades"].is_array()) {
-                Issue(file, where, "expected a list of menu-upgrade paths");
+        if (scene.contains("objects"))
+            CollectSpots(scene["objects"], spots);
+        for (size_t k = 0; k < list.size(); ++k) {
+            const std::string at = where + "[" + std::to_string(k) + "]";
+            if (!list[k].is_string()) {
+                Issue(file, at, "expected the path of a menu-upgrade record");
                 continue;
             }
-            const engine::Json& list = settings["upgrades"];
-            for (size_t k = 0; k < list.size(); ++k) {
-                const std::string at = where + "[" + std::to_string(k) + "]";
-                if (!list[k].is_string()) {
-                    Issue(file, at, "expected the path of a menu-upgrade record");
-                    continue;
-                }
-                CheckRecord(file, at, list[k].get<std::string>(), spots);
-            }
+            CheckRecord(file, at, list[k].get<std::string>(), spots);
         }
     }
 
