@@ -5,7 +5,6 @@
 #include "engine/core/Console.h"
 #include "engine/data/Enum.h"
 #include "engine/di/Context.h"
-#include "engine/resources/TemplateInstantiator.h"
 #include "engine/scene/GameObject.h"
 #include "infrastructure/audio/AudioExtensions.h"
 #include "infrastructure/save/SaveLoadService.h"
@@ -17,8 +16,7 @@ namespace game {
 void MoneyBoostsPanel::Inject(const engine::Resolver& resolver) {
     WindowsWithContent::Inject(resolver);
     _moneyBoostService = resolver.TryResolve<MoneyBoostService>();
-    instantiator_ = resolver.TryResolve<engine::TemplateInstantiator>();
-    context_ = &resolver.GetContext();
+    factory_ = InjectingFactory::From(resolver);
 }
 
 void MoneyBoostsPanel::Start() {
@@ -28,20 +26,16 @@ void MoneyBoostsPanel::Start() {
                 p->Close();
         });
     engine::Transform* container = Container.Get();
-    if (!_moneyBoostService || !container || !WidgetTemplate || !instantiator_ || !context_) {
+    if (!_moneyBoostService || !container || !WidgetTemplate || !factory_) {
         engine::Console::LogError("MoneyBoostsPanel: the window lacks its service or its widget template");
         return;
     }
     for (const auto& [type, boost] : SaveLoadService::Storage().GeneralData->MoneyMultipliers) {
-        engine::GameObject* line =
-            instantiator_->Instantiate(*WidgetTemplate, *context_, &container->GetGameObject());
-        MoneyBoostWidget* widget = line ? line->GetComponent<MoneyBoostWidget>() : nullptr;
-        if (!widget) {
-            engine::Console::LogError("MoneyBoostsPanel: the widget template has no MoneyBoostWidget");
-            return;
-        }
-        line->SetName(engine::EnumToString(type));
-        line->GetTransform().SetAsFirstSibling();
+        MoneyBoostWidget* widget = factory_->CreateFromTemplate<MoneyBoostWidget>(*WidgetTemplate, container);
+        if (!widget)
+            break;
+        widget->GetGameObject().SetName(engine::EnumToString(type));
+        widget->GetTransform().SetAsFirstSibling();
         widget->Init(type, boost.Multiplier, _moneyBoostService->GetTimer(type));
     }
     if (engine::Text* summ = Summ.Get())

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/factories/InjectingFactory.h"
 #include "infrastructure/windows/WindowsWithContent.h"
 
 namespace engine {
-class Context;
 class Template;
-class TemplateInstantiator;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -33,8 +34,7 @@ protected:
 
 private:
     MoneyBoostService* _moneyBoostService = nullptr;
-    engine::TemplateInstantiator* instantiator_ = nullptr;
-    engine::Context* context_ = nullptr;
+    std::unique_ptr<InjectingFactory> factory_;
 };
 
 }  // namespace game

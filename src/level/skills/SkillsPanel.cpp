@@ -6,7 +6,6 @@
 #include "engine/core/Console.h"
 #include "engine/data/Enum.h"
 #include "engine/di/Context.h"
-#include "engine/resources/TemplateInstantiator.h"
 #include "infrastructure/audio/AudioExtensions.h"
 #include "infrastructure/shared/GameProperties.h"
 #include "infrastructure/widgets/ButtonStateSwitcher.h"
@@ -22,25 +21,20 @@ void SkillsPanel::Inject(const engine::Resolver& resolver) {
     WindowsWithContent::Inject(resolver);
     _skillsService = resolver.TryResolve<SkillsService>();
     _walletService = resolver.TryResolve<WalletService>();
-    instantiator_ = resolver.TryResolve<engine::TemplateInstantiator>();
-    context_ = &resolver.GetContext();
+    factory_ = InjectingFactory::From(resolver);
 }
 
 void SkillsPanel::Start() {
     engine::Transform* container = Container.Get();
-    if (!_skillsService || !_walletService || !container || !WidgetTemplate || !instantiator_ || !context_) {
+    if (!_skillsService || !_walletService || !container || !WidgetTemplate || !factory_) {
         engine::Console::LogError("SkillsPanel: the window lacks its services or its card template");
         return;
     }
     for (const DataSkill* skill : _skillsService->DataSkills()) {
-        engine::GameObject* card =
-            instantiator_->Instantiate(*WidgetTemplate, *context_, &container->GetGameObject());
-        SkillWidget* widget = card ? card->GetComponent<SkillWidget>() : nullptr;
-        if (!widget) {
-            engine::Console::LogError("SkillsPanel: the card template has no SkillWidget");
+        SkillWidget* widget = factory_->CreateFromTemplate<SkillWidget>(*WidgetTemplate, container);
+        if (!widget)
             return;
-        }
-        card->SetName("Skill_" + engine::EnumToString(skill->Type));
+        widget->GetGameObject().SetName("Skill_" + engine::EnumToString(skill->Type));
         widget->Init(*skill, [service = _skillsService, skill] { service->CreateWindow(*skill); });
         _skillWidgets.emplace_back(widget);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -7,14 +8,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "infrastructure/factories/InjectingFactory.h"
 #include "infrastructure/widgets/ButtonWithText.h"
 #include "infrastructure/windows/WindowsWithContent.h"
 
 namespace engine {
-class Context;
 class Template;
-class TemplateInstantiator;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -57,8 +57,7 @@ private:
 
     SkillsService* _skillsService = nullptr;
     WalletService* _walletService = nullptr;
-    engine::TemplateInstantiator* instantiator_ = nullptr;
-    engine::Context* context_ = nullptr;
+    std::unique_ptr<InjectingFactory> factory_;
     std::vector<engine::Handle<SkillWidget>> _skillWidgets;
     engine::Subscription crystalChanged_;
 };

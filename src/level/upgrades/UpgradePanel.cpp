@@ -4,7 +4,6 @@
 
 #include "engine/core/Console.h"
 #include "engine/di/Context.h"
-#include "engine/resources/TemplateInstantiator.h"
 #include "engine/ui/LayoutGroup.h"
 #include "infrastructure/audio/AudioExtensions.h"
 #include "infrastructure/helpers/LayoutExtensions.h"
@@ -22,8 +21,7 @@ void UpgradePanel::Inject(const engine::Resolver& resolver) {
     _dataScene = resolver.TryResolve<DataScene>();
     _walletService = resolver.TryResolve<WalletService>();
     _upgradeService = resolver.TryResolve<UpgradeService>();
-    instantiator_ = resolver.TryResolve<engine::TemplateInstantiator>();
-    context_ = &resolver.GetContext();
+    factory_ = InjectingFactory::From(resolver);
 }
 
 void UpgradePanel::OnEnable() {
@@ -57,22 +55,17 @@ void UpgradePanel::Start() {
 
 void UpgradePanel::CreateCards() {
     engine::Transform* container = Container.Get();
-    if (!_dataScene || !_walletService || !_upgradeService || !container || !WidgetTemplate ||
-        !instantiator_ || !context_) {
+    if (!_dataScene || !_walletService || !_upgradeService || !container || !WidgetTemplate || !factory_) {
         engine::Console::LogError("UpgradePanel: the window lacks its services or its card template");
         return;
     }
     for (const auto& record : _dataScene->Upgrades) {
         if (record->IsCompleted())
             continue;
-        engine::GameObject* card =
-            instantiator_->Instantiate(*WidgetTemplate, *context_, &container->GetGameObject());
-        UpgradeWidget* widget = card ? card->GetComponent<UpgradeWidget>() : nullptr;
-        if (!widget) {
-            engine::Console::LogError("UpgradePanel: the card template has no UpgradeWidget");
+        UpgradeWidget* widget = factory_->CreateFromTemplate<UpgradeWidget>(*WidgetTemplate, container);
+        if (!widget)
             return;
-        }
-        card->SetName("Upgrade_" + std::to_string(record->Index));
+        widget->GetGameObject().SetName("Upgrade_" + std::to_string(record->Index));
         widget->Init(record, *_walletService, *_upgradeService);
         _upgradeWidgets.emplace_back(widget);
     }

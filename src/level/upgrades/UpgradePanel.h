@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -7,13 +8,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "infrastructure/factories/InjectingFactory.h"
 #include "infrastructure/windows/WindowsWithContent.h"
 
 namespace engine {
-class Context;
 class Template;
-class TemplateInstantiator;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -53,8 +53,7 @@ private:
     DataScene* _dataScene = nullptr;
     WalletService* _walletService = nullptr;
     UpgradeService* _upgradeService = nullptr;
-    engine::TemplateInstantiator* instantiator_ = nullptr;
-    engine::Context* context_ = nullptr;
+    std::unique_ptr<InjectingFactory> factory_;
     std::vector<engine::Handle<UpgradeWidget>> _upgradeWidgets;
     bool started_ = false;
     engine::Subscription moneyChanged_;
