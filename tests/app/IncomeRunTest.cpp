@@ -39,7 +39,8 @@ protected:
         const size_t end = text.find_last_not_of('\n');
         const size_t start = text.rfind('\n', end);
         Run run;
-        run.dump = nlohmann::json::parse(text.substr(start == std::string::npos ? 0 : start + 1, end - start));
+        run.dump =
+            nlohmann::json::parse(text.substr(start == std::string::npos ? 0 : start + 1, end - start));
         // The last status line: "t=73.00s ...".
         const size_t status = text.rfind("\nt=");
         run.seconds = status == std::string::npos ? 0 : std::stod(text.substr(status + 3));
@@ -71,9 +72,9 @@ protected:
 // keep the boost while its time lasts.
 TEST_F(IncomeRun, AnUpgradeASkillAndTheAdBoostAreBoughtAndTheBoostOutlivesAShortAbsence) {
     const std::string open = "wait 1\ntap-ui UIRoot/High/Main/OpenPopup/Content/Button\nwait 0.2\n";
-    const std::string dagger =
-        "tap-world Spot_Dagger\nwait 0.2\ntap-ui " + kWindows + "BuyWorkshopPanel/Button\nwait 0.5\n"
-        "tap-world SlotCrate\nwait 60\n";
+    const std::string dagger = "tap-world Spot_Dagger\nwait 0.2\ntap-ui " + kWindows +
+                               "BuyWorkshopPanel/Button\nwait 0.5\n"
+                               "tap-world SlotCrate\nwait 60\n";
     const std::string upgrade = "tap-ui " + kBottom + "UpgradesButton\nwait 0.5\ntap-ui " + kWindows +
                                 "UpgradePanel/Content/Cards/Upgrade_0/Button\nwait 0.5\ntap-ui " + kWindows +
                                 "UpgradePanel/Content/CloseButton\nwait 0.5\n";
@@ -81,7 +82,8 @@ TEST_F(IncomeRun, AnUpgradeASkillAndTheAdBoostAreBoughtAndTheBoostOutlivesAShort
                               "SkillPanel/Content/Bottom/UnlockButton\nwait 0.5\ntap-ui " + kWindows +
                               "SkillPanel/Content/CloseButton\nwait 0.5\n";
     // The local ad runs its five seconds, then pays.
-    const std::string boost = "tap-ui " + kBottom + "AdBoostButton\nwait 7\n"
+    const std::string boost = "tap-ui " + kBottom +
+                              "AdBoostButton\nwait 7\n"
                               "tap-ui UIRoot/HUD/Main/Top/MoneyMultiplier/Content\nwait 0.5\n";
     const Run first = Play(open + dagger + upgrade + skill + boost, origin);
     const nlohmann::json& d = first.dump;

@@ -65,42 +65,45 @@ TEST(IncomeContent, UpgradesAndSkillsWhoseReferencesResolveCheckClean) {
 TEST(IncomeContent, TheCheckReportsWhatAnUpgradeOrASkillNamesAndCannotFind) {
     const struct {
         const char* name;
-        Json staff;
-        Json skill;
+        const char* staff;  // patches, "" for none
+        const char* skill;
         std::string file;
         std::string path;
     } cases[] = {
-        {"a missing icon", Json::parse(R"({"icon": "Nothing"})"), {}, "U/Staff.json", "icon"},
-        {"a crate without a staff crate", Json::parse(R"({"staffPresenter": "T/Box"})"), {}, "U/Staff.json",
+        {"a missing icon", R"({"icon": "Nothing"})", "", "U/Staff.json", "icon"},
+        {"a crate without a staff crate", R"({"staffPresenter": "T/Box"})", "", "U/Staff.json",
          "staffPresenter"},
-        {"a missing crate", Json::parse(R"({"staffPresenter": "T/None"})"), {}, "U/Staff.json", "staffPresenter"},
-        {"no upgrade record", Json::parse(R"({"$type": "DataSkill"})"), {}, "Scenes/Level.scene.json",
+        {"a missing crate", R"({"staffPresenter": "T/None"})", "", "U/Staff.json", "staffPresenter"},
+        {"no upgrade record", R"({"$type": "DataSkill"})", "", "Scenes/Level.scene.json",
          "installers[0].settings.upgrades[0]"},
-        {"a skill without steps", {}, Json::parse(R"({"skillUpgradesData": []})"), "StaticData/Skills/Run.json",
+        {"a skill without steps", "", R"({"skillUpgradesData": []})", "StaticData/Skills/Run.json",
          "skillUpgradesData"},
-        {"a skill's missing icon", {}, Json::parse(R"({"icon": "Nothing"})"), "StaticData/Skills/Run.json", "icon"},
+        {"a skill's missing icon", "", R"({"icon": "Nothing"})", "StaticData/Skills/Run.json", "icon"},
     };
     for (const auto& c : cases) {
         testsupport::TempFolder dir;
         Json staff = Staff();
-        if (!c.staff.is_null())
-            staff.merge_patch(c.staff);
+        if (*c.staff)
+            staff.merge_patch(Json::parse(c.staff));
         Json skill = Skill();
-        if (!c.skill.is_null())
-            skill.merge_patch(c.skill);
+        if (*c.skill)
+            skill.merge_patch(Json::parse(c.skill));
         WriteTree(dir, staff, skill);
         const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), MakeRegistry());
         bool found = false;
         for (const auto& i : issues.All())
             found |= i.file == c.file && i.path == c.path;
-        EXPECT_TRUE(found) << c.name << ": " << (issues.Empty() ? "no issue" : issues.All().front().Describe());
+        EXPECT_TRUE(found) << c.name << ": "
+                           << (issues.Empty() ? "no issue" : issues.All().front().Describe());
     }
 }
 
 TEST(IncomeContent, AProductUpgradeNeedsAPurchaseSpotOfItsProductInItsScene) {
     testsupport::TempFolder dir;
-    WriteTree(dir, Json::parse(R"({"$type": "ProfitUpgrade", "icon": "Pic", "price": 5, "workshopType": "Dagger"})"),
-              Skill());
+    WriteTree(
+        dir,
+        Json::parse(R"({"$type": "ProfitUpgrade", "icon": "Pic", "price": 5, "workshopType": "Dagger"})"),
+        Skill());
     const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), MakeRegistry());
     bool found = false;
     for (const auto& i : issues.All())

@@ -10,8 +10,16 @@
 
 #include "engine/core/WallClock.h"
 #include "engine/data/JsonRecord.h"
+#include "engine/di/Container.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
+#include "infrastructure/SaveTestSupport.h"
+#include "infrastructure/content/GameContent.h"
+#include "infrastructure/scenes/DataScene.h"
+#include "infrastructure/windows/UIManager.h"
 #include "kit/ads/IAdsService.h"
+#include "support/LevelWindowBindings.h"
 
 namespace incometest {
 
@@ -72,5 +80,36 @@ std::shared_ptr<T> Make(const std::string& json) {
     EXPECT_TRUE(engine::ReadJson(json, *record).Ok()) << json;
     return record;
 }
+
+// A level over the game's own content with its window bindings and a loaded save; the test binds
+// its services, then starts the level with its UI root and containers.
+class LevelUiFixture : public savetest::SaveFixture {
+protected:
+    LevelUiFixture() {
+        save.Load();
+        game::RegisterGameContent(registry);
+        testsupport::BindLevelWindows(level, engine, store, instantiator, data);
+    }
+
+    void StartLevel() {
+        level.Start();
+        Ui().CreateUIRoot();
+        Ui().CreateContainers();
+    }
+    game::UIManager& Ui() { return level.Resolve<game::UIManager>(); }
+    void Frames(int n, double seconds = 1.0 / 60) {
+        for (int i = 0; i < n; ++i)
+            engine.Step(seconds);
+    }
+
+    game::SaveLoadService save = MakeService();
+    engine::ContentRegistry registry;
+    engine::Engine engine;
+    engine::ResourceStore store{engine::ResourceStore::DefaultRoot(), registry};
+    engine::TemplateInstantiator instantiator{engine, store};
+    engine::Container container{engine};
+    game::DataScene data;
+    engine::Context& level = container.CreateContext("Level");
+};
 
 }  // namespace incometest

@@ -34,13 +34,11 @@ namespace {
 
 // The level HUD with its boost button and multiplier label, and the boosts window, over the game's
 // templates.
-class MoneyBoostHudTest : public savetest::SaveFixture {
+class MoneyBoostHudTest : public incometest::LevelUiFixture {
 protected:
     MoneyBoostHudTest() {
-        save.Load();
-        engine.SetWallClock(std::make_unique<incometest::FollowingClock>(engine, engine::WallTime(std::chrono::hours(480000))));
-        game::RegisterGameContent(registry);
-        testsupport::BindLevelWindows(level, engine, store, instantiator, data);
+        engine.SetWallClock(std::make_unique<incometest::FollowingClock>(
+            engine, engine::WallTime(std::chrono::hours(480000))));
         level.Bind<game::WalletService>();
         level.Bind<game::SkillsService>().Construct<game::StaticDataService, game::UIManager>();
         level.Bind<game::AdInterstitialManager>().FromInstance(manager);
@@ -49,9 +47,7 @@ protected:
     }
 
     void Start() {
-        level.Start();
-        Ui().CreateUIRoot();
-        Ui().CreateContainers();
+        StartLevel();
         Ui().CreateHud(false);
         Frames(2);
         button = engine.FindObjectOfType<game::AdsBoostButton>();
@@ -59,7 +55,6 @@ protected:
         ASSERT_NE(button, nullptr);
         ASSERT_NE(label, nullptr);
     }
-    game::UIManager& Ui() { return level.Resolve<game::UIManager>(); }
     game::MoneyBoostService& Boosts() { return level.Resolve<game::MoneyBoostService>(); }
     static game::GeneralData& General() { return *game::SaveLoadService::Storage().GeneralData; }
     std::string ButtonText() const { return button->Button()->TextMesh()->GetText(); }
@@ -71,21 +66,9 @@ protected:
         button->Button()->Click();
         Frames(10);
     }
-    void Frames(int n, double seconds = 1.0 / 60) {
-        for (int i = 0; i < n; ++i)
-            engine.Step(seconds);
-    }
 
-    game::SaveLoadService save = MakeService();
-    engine::ContentRegistry registry;
-    engine::Engine engine;
-    engine::ResourceStore store{engine::ResourceStore::DefaultRoot(), registry};
-    engine::TemplateInstantiator instantiator{engine, store};
-    engine::Container container{engine};
-    game::DataScene data;
     incometest::FakeRewardedAds ads;
     game::AdInterstitialManager manager{ads};
-    engine::Context& level = container.CreateContext("Level");
     game::AdsBoostButton* button = nullptr;
     game::MoneyMultiplier* label = nullptr;
 };
@@ -153,13 +136,16 @@ TEST_F(MoneyBoostHudTest, TheBoostsWindowListsTheLastSavedFirstAndAPermanentBoos
     Boosts().AddBoost(MoneyBoostType::X2_Profit_Permanent_Boost, 2);
     Boosts().Boost(MoneyBoostType::X2_Profit_Permanent_Boost, {.Days = 365000, .Hours = 0, .Minutes = 0}, 1);
     Boosts().TryBoost();
-    auto* panel = Ui().CreateWindow<game::MoneyBoostsPanel>(game::WindowId::MoneyBoostPanel, game::UIContainerId::None);
+    auto* panel =
+        Ui().CreateWindow<game::MoneyBoostsPanel>(game::WindowId::MoneyBoostPanel, game::UIContainerId::None);
     ASSERT_NE(panel, nullptr);
     Frames(2);
     EXPECT_EQ(panel->Summ.Get()->GetText(), "x4");
     engine::Transform& list = *panel->Container.Get();
     ASSERT_EQ(list.ChildCount(), 2u);
-    auto line = [&](int i) { return list.GetChild(i).GetGameObject().GetComponent<game::MoneyBoostWidget>(); };
+    auto line = [&](int i) {
+        return list.GetChild(i).GetGameObject().GetComponent<game::MoneyBoostWidget>();
+    };
     EXPECT_EQ(line(0)->NameText.Get()->GetText(), "Ad Boosts");
     EXPECT_EQ(line(0)->MultiplierText.Get()->GetText(), "x2");
     EXPECT_EQ(line(0)->Timer.Get()->TimerText.Get()->GetText(), "4m 59s");

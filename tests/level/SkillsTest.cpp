@@ -138,23 +138,17 @@ public:
 };
 
 // The skills window and the upgrade window over the game's own skills and templates.
-class SkillsPanelTest : public savetest::SaveFixture {
+class SkillsPanelTest : public incometest::LevelUiFixture {
 protected:
     SkillsPanelTest() {
-        save.Load();
-        game::RegisterGameContent(registry);
-        testsupport::BindLevelWindows(level, engine, store, instantiator, data);
         level.Bind<game::WalletService>();
         level.Bind<game::SkillsService>().Construct<game::StaticDataService, game::UIManager>();
-        level.Start();
-        Ui().CreateUIRoot();
-        Ui().CreateContainers();
+        StartLevel();
         Service().Init();
         probe = &engine.CreateObject("Probe").AddComponent<ProbeDisplay>();
         Service().AddUpdateComponent(*probe);
     }
 
-    game::UIManager& Ui() { return level.Resolve<game::UIManager>(); }
     game::SkillsService& Service() { return level.Resolve<game::SkillsService>(); }
     game::WalletService& Wallet() { return level.Resolve<game::WalletService>(); }
     game::SkillsPanel& OpenPanel() {
@@ -172,19 +166,7 @@ protected:
     static bool Shown(const engine::Handle<engine::GameObject>& o) {
         return o.Get() && o.Get()->ActiveSelf();
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.Step(1.0 / 60);
-    }
 
-    game::SaveLoadService save = MakeService();
-    engine::ContentRegistry registry;
-    engine::Engine engine;
-    engine::ResourceStore store{engine::ResourceStore::DefaultRoot(), registry};
-    engine::TemplateInstantiator instantiator{engine, store};
-    engine::Container container{engine};
-    game::DataScene data;
-    engine::Context& level = container.CreateContext("Level");
     ProbeDisplay* probe = nullptr;
 };
 

@@ -33,18 +33,17 @@ using game::WindowId;
 namespace {
 
 // The upgrade window over the game's templates, with upgrades made here.
-class UpgradePanelTest : public savetest::SaveFixture {
+class UpgradePanelTest : public incometest::LevelUiFixture {
 protected:
     UpgradePanelTest() {
-        save.Load();
-        game::RegisterGameContent(registry);
-        testsupport::BindLevelWindows(level, engine, store, instantiator, data);
         level.Bind<game::WalletService>();
         level.Bind<game::GameFactory>()
-            .Construct<game::StaticDataService, game::DataScene, engine::Context, engine::TemplateInstantiator>();
+            .Construct<game::StaticDataService, game::DataScene, engine::Context,
+                       engine::TemplateInstantiator>();
         level.Bind<game::AdInterstitialManager>().FromInstance(manager);
         level.Bind<game::UpgradeService>()
-            .Construct<game::GameFactory, game::WalletService, game::DataScene, game::AdInterstitialManager>();
+            .Construct<game::GameFactory, game::WalletService, game::DataScene,
+                       game::AdInterstitialManager>();
     }
 
     // Speed upgrades, which change nothing in the scene, at these gold prices and alternatives.
@@ -53,11 +52,8 @@ protected:
             data.Upgrades.push_back(incometest::Make<game::StaffSpeed>(
                 "{\"price\": " + std::to_string(price) + ", \"alternativePriceType\": \"" + alternative +
                 "\", \"alternativePrice\": 10, \"speed\": 3}"));
-        level.Start();
-        Ui().CreateUIRoot();
-        Ui().CreateContainers();
+        StartLevel();
     }
-    game::UIManager& Ui() { return level.Resolve<game::UIManager>(); }
     game::WalletService& Wallet() { return level.Resolve<game::WalletService>(); }
     game::UpgradePanel& Open() {
         auto* panel = Ui().CreateWindow<game::UpgradePanel>(WindowId::UpgradePanel, UIContainerId::None);
@@ -81,21 +77,9 @@ protected:
     static float Y(const game::UpgradeWidget& w) {
         return static_cast<const engine::RectTransform&>(w.GetTransform()).AnchoredPosition().y;
     }
-    void Frames(int n, double seconds = 1.0 / 60) {
-        for (int i = 0; i < n; ++i)
-            engine.Step(seconds);
-    }
 
-    game::SaveLoadService save = MakeService();
-    engine::ContentRegistry registry;
-    engine::Engine engine;
-    engine::ResourceStore store{engine::ResourceStore::DefaultRoot(), registry};
-    engine::TemplateInstantiator instantiator{engine, store};
-    engine::Container container{engine};
-    game::DataScene data;
     incometest::FakeRewardedAds ads;
     game::AdInterstitialManager manager{ads};
-    engine::Context& level = container.CreateContext("Level");
 };
 
 TEST_F(UpgradePanelTest, TheCardsListWhatIsNotBoughtAndTheUpgradeNowCardSlidesOnToTheNext) {
