@@ -146,7 +146,8 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
     if (headless) {
         // The wall clock follows the virtual clock, so a run does not depend on the machine's speed.
         // Set before anything keeps the engine's clock.
-        const engine::WallTime origin = engine::SystemWallClock().UtcNow();
+        const engine::WallTime origin =
+            options.clockStart ? engine::WallTime(*options.clockStart) : engine::SystemWallClock().UtcNow();
         e.SetWallClock(std::make_unique<engine::FollowingWallClock>(
             origin, [&e] { return e.GetTime().RealtimeSinceStartup(); }));
     }

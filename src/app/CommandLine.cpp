@@ -38,6 +38,8 @@ std::string Usage() {
            "  --script FILE  play the actions in FILE, one a line, on the virtual clock (with\n"
            "                 --headless): wait SECONDS, tap-ui PATH, tap-world NAME, key NAME;\n"
            "                 a line that cannot be played stops the run (exit code 2)\n"
+           "  --clock-start TIME  start the wall clock at TIME, \"yyyy-MM-dd HH:mm:ssZ\" in UTC\n"
+           "                 (with --headless)\n"
            "  --screenshot FILE  write a PNG of the window's last frame to FILE at the end of\n"
            "                 the run (with --seconds; not with --headless)\n"
            "  --help         show this text\n"
@@ -93,6 +95,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!v)
                 return r;
             r.options.script = *v;
+        } else if (a == "--clock-start") {
+            const std::string* v = value("--clock-start");
+            if (!v)
+                return r;
+            r.options.clockStart = engine::ParseUniversalTime(*v);
+            if (!r.options.clockStart) {
+                r.error = "option --clock-start needs a time as \"yyyy-MM-dd HH:mm:ssZ\", not '" + *v + "'";
+                return r;
+            }
         } else if (a == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v)
@@ -115,6 +126,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (r.options.script && !r.options.headless)
         r.error = "option --script needs --headless";
+    else if (r.options.clockStart && !r.options.headless)
+        r.error = "option --clock-start needs --headless";
     else if (r.options.screenshot && r.options.headless)
         r.error = "option --screenshot needs a window, not --headless";
     return r;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/UniversalTime.h"
+
 namespace app {
 
 struct Options {
@@ -19,6 +21,8 @@ struct Options {
     bool dump = false;
     // A file of actions played in order on the virtual clock (headless only).
     std::optional<std::string> script;
+    // Where a headless run's wall clock starts; the machine's clock when not given.
+    std::optional<engine::UtcSeconds> clockStart;
     // Writes a PNG of the window's last frame at the end of the run (not with --headless).
     std::optional<std::string> screenshot;
     bool help = false;

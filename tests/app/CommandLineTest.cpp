@@ -14,12 +14,16 @@ TEST(CommandLine, ParsesTheOptions) {
     EXPECT_EQ(r.options.seconds, 2.5);
     EXPECT_EQ(r.options.seed, 9u);
     EXPECT_EQ(ParseCommandLine({"--seconds", "4", "--screenshot", "a.png"}).options.screenshot, "a.png");
+    const auto clock = ParseCommandLine({"--headless", "--clock-start", "2030-01-01 12:00:00Z"});
+    ASSERT_TRUE(clock.error.empty()) << clock.error;
+    EXPECT_EQ(clock.options.clockStart, engine::ParseUniversalTime("2030-01-01 12:00:00Z"));
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seed", "x"},
-        {"--screenshot"}, {"--headless", "--screenshot", "a.png"}};
+        {"--screenshot"}, {"--headless", "--screenshot", "a.png"}, {"--headless", "--clock-start", "noon"},
+        {"--headless", "--clock-start", "2030-01-01 12:00:00"}, {"--clock-start", "2030-01-01 12:00:00Z"}};
     for (const auto& args : bad) {
         const auto r = ParseCommandLine(args);
         EXPECT_FALSE(r.error.empty()) << args[0];

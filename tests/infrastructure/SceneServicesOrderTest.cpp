@@ -23,11 +23,13 @@
 #include "infrastructure/windows/TransitionService.h"
 #include "infrastructure/windows/UIManager.h"
 #include "infrastructure/windows/WindowsService.h"
+#include "level/boosts/MoneyBoostService.h"
 #include "level/orders/GameData.h"
 #include "level/orders/NavigationService.h"
 #include "level/orders/OrderService.h"
 #include "level/renovation/RenovationService.h"
-#include "level/staff/SavedSkillValues.h"
+#include "level/skills/SkillsService.h"
+#include "level/upgrades/UpgradeService.h"
 #include "level/wallet/WalletService.h"
 #include "level/workshops/WorkshopService.h"
 
@@ -80,11 +82,12 @@ TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
         TypeName<game::GameData>(),
         TypeName<game::NavigationService>(),
         TypeName<game::WorkshopService>(),
-        // In the skills service's place until it exists.
-        TypeName<game::SavedSkillValues>(),
+        TypeName<game::SkillsService>(),
         TypeName<game::RenovationService>(),
         TypeName<game::CameraShakeService>(),
         TypeName<game::TransitionService>(),
+        TypeName<game::UpgradeService>(),
+        TypeName<game::MoneyBoostService>(),
         TypeName<game::InputService>(),
         TypeName<game::TicksService>(),
         TypeName<game::OrderService>(),
@@ -96,7 +99,8 @@ TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
         std::vector<std::string> order;
     } callbacks[] = {
         {Context::Callback::Initialize,
-         {TypeName<game::UIManager>(), TypeName<game::InputService>(), TypeName<game::OrderService>()}},
+         {TypeName<game::UIManager>(), TypeName<game::UpgradeService>(), TypeName<game::MoneyBoostService>(),
+          TypeName<game::InputService>(), TypeName<game::OrderService>()}},
         {Context::Callback::Tick, {TypeName<game::InputService>(), TypeName<game::TicksService>()}},
         {Context::Callback::FixedTick, {TypeName<game::TicksService>()}},
         {Context::Callback::LateTick, {TypeName<game::TicksService>()}},

@@ -12,11 +12,14 @@
 #include "infrastructure/widgets/WidgetComponents.h"
 #include "infrastructure/windows/WindowsContent.h"
 #include "kit/platform/PendravikLocalizationText.h"
+#include "level/boosts/BoostsContent.h"
 #include "level/customers/CustomerComponents.h"
 #include "level/orders/OrderComponents.h"
 #include "level/renovation/RenovationContent.h"
+#include "level/skills/SkillsContent.h"
 #include "level/staff/StaffComponents.h"
 #include "level/units/UnitComponents.h"
+#include "level/upgrades/UpgradesContent.h"
 #include "level/widgets/LevelWidgetComponents.h"
 #include "level/workshops/WorkshopContent.h"
 
@@ -56,6 +59,10 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterRenovationContent(registry);
     RegisterStaffComponents(registry);
     RegisterCustomerComponents(registry);
+    // The level's income: menu upgrades, skills and money boosts.
+    RegisterUpgradesContent(registry);
+    RegisterSkillsContent(registry);
+    RegisterBoostsContent(registry);
 }
 
 }  // namespace game

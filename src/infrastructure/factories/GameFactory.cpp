@@ -16,7 +16,6 @@
 #include "level/workshops/CreationPoint.h"
 #include "level/workshops/DataBattleWorkshop.h"
 #include "level/workshops/Workshop.h"
-#include "level/workshops/WorkshopPresenter.h"
 #include "level/workshops/WorkshopService.h"
 
 namespace game {
@@ -110,11 +109,6 @@ Workshop* GameFactory::CreateWorkshop(const engine::Template& t, engine::Vector3
 CreationPoint* GameFactory::CreateWorkshopPoint(const engine::Template& t, engine::Vector3 position,
                                                 engine::Quaternion rotation, engine::Transform* parent) {
     return factory_.CreateFromTemplate<CreationPoint>(t, position, rotation, parent);
-}
-
-WorkshopPresenter* GameFactory::CreatePresenter(const engine::Template& t, engine::Vector3 position,
-                                                engine::Quaternion rotation, engine::Transform* parent) {
-    return factory_.CreateFromTemplate<WorkshopPresenter>(t, position, rotation, parent);
 }
 
 engine::Vector3 GameFactory::PlayerPosition(engine::Vector2 offset) const {

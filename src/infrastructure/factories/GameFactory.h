@@ -24,10 +24,10 @@ struct DataScene;
 class CreationPoint;
 class Order;
 class OrderService;
+class Presenter;
 struct DataOrder;
 class StaticDataService;
 class Workshop;
-class WorkshopPresenter;
 
 // The level's factory: its units and objects, made through the container so they are injected.
 // Units come back as T, a unit body at the unit's root; each creation gives none when the template
@@ -74,8 +74,12 @@ public:
                              engine::Transform* parent);
     CreationPoint* CreateWorkshopPoint(const engine::Template& t, engine::Vector3 position,
                                        engine::Quaternion rotation, engine::Transform* parent);
-    WorkshopPresenter* CreatePresenter(const engine::Template& t, engine::Vector3 position,
-                                       engine::Quaternion rotation, engine::Transform* parent);
+    // Any crate: a workshop slot's or a staff member's.
+    template <std::derived_from<Presenter> T>
+    T* CreatePresenter(const engine::Template& t, engine::Vector3 position, engine::Quaternion rotation,
+                       engine::Transform* parent) {
+        return factory_.CreateFromTemplate<T>(t, position, rotation, parent);
+    }
     template <typename T>
     T* CreateTipJar(const engine::Template& t, engine::Vector3 position, engine::Quaternion rotation,
                     engine::Transform* parent) {

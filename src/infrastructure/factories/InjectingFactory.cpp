@@ -41,6 +41,14 @@ engine::GameObject* InjectingFactory::MakeUnit(UnitType type, engine::Vector3 po
     return Make(*t, position, rotation, parent);
 }
 
+std::unique_ptr<InjectingFactory> InjectingFactory::From(const engine::Resolver& resolver) {
+    auto* staticData = resolver.TryResolve<StaticDataService>();
+    auto* instantiator = resolver.TryResolve<engine::TemplateInstantiator>();
+    if (!staticData || !instantiator)
+        return nullptr;
+    return std::make_unique<InjectingFactory>(*staticData, resolver.GetContext(), *instantiator);
+}
+
 void InjectingFactory::ReportMissingComponent(const engine::GameObject& object) {
     engine::Console::LogError(
         fmt::format("InjectingFactory: '{}' has no component of the asked type at its root", object.Name()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <memory>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -10,6 +11,7 @@
 
 namespace engine {
 class Context;
+class Resolver;
 class Template;
 class TemplateInstantiator;
 class Transform;
@@ -27,6 +29,10 @@ public:
     InjectingFactory(StaticDataService& staticData, engine::Context& context,
                      engine::TemplateInstantiator& instantiator)
         : staticData_(staticData), context_(context), instantiator_(instantiator) {}
+
+    // One over the resolver's context, for a component that fills itself from templates; none when
+    // the static data or the instantiator is not bound.
+    static std::unique_ptr<InjectingFactory> From(const engine::Resolver& resolver);
 
     // Under the parent at the template's own local pose; at the scene root without a parent.
     template <typename T>

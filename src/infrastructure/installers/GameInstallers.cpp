@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/di/Context.h"
 #include "engine/resources/ResourceStore.h"
@@ -28,15 +29,20 @@
 #include "infrastructure/windows/MetaUIManager.h"
 #include "infrastructure/windows/UIManager.h"
 #include "infrastructure/windows/WindowsService.h"
+#include "level/boosts/MoneyBoostService.h"
 #include "level/orders/GameData.h"
 #include "level/orders/NavigationService.h"
 #include "level/orders/OrderService.h"
 #include "level/renovation/RenovateRecords.h"
 #include "level/renovation/RenovationService.h"
-#include "level/staff/SavedSkillValues.h"
+#include "level/skills/SkillsService.h"
+#include "level/upgrades/DataUpgrade.h"
+#include "level/upgrades/UpgradeRecords.h"
+#include "level/upgrades/UpgradeService.h"
 #include "level/wallet/WalletService.h"
 #include "level/workshops/WorkShopCreator.h"
 #include "level/workshops/WorkshopService.h"
+#include "monetization/AdInterstitialManager.h"
 
 namespace game {
 
@@ -58,6 +64,12 @@ void SceneInstaller(engine::Context& context, engine::FieldReader& f) {
             data->DataRenovate = RenovateRecords::Load(*resources, renovate);
     }
     f.Read("dataItemsRewards", data->DataItemsRewards);
+    // Paths of the menu-upgrade records, read like the renovation record.
+    std::vector<std::string> upgrades;
+    if (f.Read("upgrades", upgrades)) {
+        if (auto* resources = context.TryResolve<engine::ResourceStore>())
+            data->Upgrades = UpgradeRecords::Load(*resources, upgrades);
+    }
     f.Read("cameraBounds", data->CameraBounds);
     f.ReadComponents("orderPoint", data->OrderPoint);
     f.ReadComponents("workShopBase", data->WorkShopBase);
@@ -71,7 +83,7 @@ void SceneInstaller(engine::Context& context, engine::FieldReader& f) {
 void BindStates(engine::Context& context) {
     context.Bind<LoadLevelState>()
         .Construct<DataScene, RoutineRunner, engine::Optional<UIManager>, engine::Optional<GameFactory>,
-                   engine::Optional<engine::Engine>>();
+                   engine::Optional<engine::Engine>, engine::Optional<SkillsService>>();
     context.Bind<GameLoopState>().Construct<engine::Engine>();
     context.Bind<GamePauseState>().Construct<engine::Engine>();
     context.Bind<GameWinState>().Construct<SaveLoadService, DataScene, SceneLoader>();
@@ -106,11 +118,13 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     context.Bind<WorkshopService>()
         .As<IUpgradeArrowFactory>()
         .Construct<UIManager, StaticDataService, DataScene>();
-    // Where the skills service goes: the skill values the staff read from the save.
-    context.Bind<SavedSkillValues>().As<ISkillValues>();
+    // The skill values the staff, counters and tip jars read come from the save through it.
+    context.Bind<SkillsService>().As<ISkillValues>().Construct<StaticDataService, UIManager>();
     context.Bind<RenovationService>().Construct<DataScene, WalletService>();
     context.Bind<CameraShakeService>().Construct<DataScene, RoutineRunner, engine::Engine>();
     BindTransitionService(context);
+    context.Bind<UpgradeService>().Construct<GameFactory, WalletService, DataScene, AdInterstitialManager>();
+    context.Bind<MoneyBoostService>().Construct<WalletService, AdInterstitialManager, engine::Engine>();
     context.Bind<InputService>()
         .Construct<DataScene, engine::Engine, engine::Optional<InputSettings>,
                    engine::Optional<WindowsService>>();

@@ -11,6 +11,7 @@
 #include "infrastructure/scenes/SceneLoader.h"
 #include "infrastructure/staticdata/EffectsManager.h"
 #include "infrastructure/staticdata/SpriteManager.h"
+#include "monetization/AdInterstitialManager.h"
 
 namespace game {
 
@@ -37,6 +38,8 @@ void ProjectServicesInstaller::InstallBindings(engine::Context& context) {
     context.Bind<SaveLoadService>()
         .Construct<engine::IFileService, engine::IWallClock, engine::IRandomBytes, SaveCipherSettings>();
     context.Bind<RoutineRunner>().Construct<engine::Engine>();
+    // Rewarded ads for now; the interstitial pacing and its initialise join it later.
+    context.Bind<AdInterstitialManager>();
 }
 
 }  // namespace game

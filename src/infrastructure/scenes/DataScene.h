@@ -20,6 +20,7 @@ class Template;
 
 namespace game {
 
+class DataUpgrade;
 class WorkShopCreator;
 
 // What a level scene hands to its services; filled from the scene file, read-only afterwards.
@@ -41,6 +42,8 @@ struct DataScene {
     std::vector<engine::Handle<WorkShopCreator>> WorkShopBase;
     // The customers' body templates; owned by the resources.
     std::vector<const engine::Template*> Customers;
+    // The menu upgrades in offer order; the order is part of the save format.
+    std::vector<std::shared_ptr<DataUpgrade>> Upgrades;
     game::GameType GameType = game::GameType::Main;
     GameEventType EventType = GameEventType::None;
     float CameraSwipeSpeed = 25;

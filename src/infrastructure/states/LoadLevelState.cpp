@@ -7,12 +7,15 @@
 #include "infrastructure/factories/GameFactory.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/windows/UIManager.h"
+#include "level/skills/SkillsService.h"
 
 namespace game {
 
 void LoadLevelState::Enter() {
-    // The level's counters, wardrobe and skills come first, and the chests, events, offers, the
-    // coin glyph and the level-start analytics after the UI, as their services arrive.
+    // The level's counters and wardrobe come first, and the chests, events, offers, the coin glyph
+    // and the level-start analytics after the UI, as their services arrive.
+    if (skillsService_)
+        skillsService_->Init();
     if (uiManager_) {
         uiManager_->CreateUIRoot();
         uiManager_->CreateContainers();

@@ -11,6 +11,7 @@ namespace game {
 struct DataScene;
 class GameFactory;
 class RoutineRunner;
+class SkillsService;
 class UIManager;
 
 // Builds the level when its scene starts.
@@ -21,9 +22,14 @@ public:
     // Without a window manager (a scene that binds none) the level gets no UI; without a factory
     // and the engine, no staff and customers.
     LoadLevelState(DataScene& dataScene, RoutineRunner& routines, UIManager* uiManager = nullptr,
-                   GameFactory* gameFactory = nullptr, engine::Engine* engine = nullptr)
-        : dataScene_(dataScene), routines_(routines), uiManager_(uiManager), gameFactory_(gameFactory),
-          engine_(engine) {}
+                   GameFactory* gameFactory = nullptr, engine::Engine* engine = nullptr,
+                   SkillsService* skillsService = nullptr)
+        : dataScene_(dataScene),
+          routines_(routines),
+          uiManager_(uiManager),
+          gameFactory_(gameFactory),
+          engine_(engine),
+          skillsService_(skillsService) {}
 
     void Enter() override;
     void Exit() override {}
@@ -38,6 +44,7 @@ private:
     UIManager* uiManager_;
     GameFactory* gameFactory_;
     engine::Engine* engine_;
+    SkillsService* skillsService_;
 };
 
 }  // namespace game

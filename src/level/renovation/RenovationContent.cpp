@@ -9,6 +9,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "infrastructure/helpers/BuyInfo.h"
 #include "infrastructure/scenes/DataRenovate.h"
+#include "infrastructure/scenes/SceneSettingsCheck.h"
 #include "infrastructure/shared/GameExtensions.h"
 #include "infrastructure/staticdata/AssetPath.h"
 #include "infrastructure/widgets/ButtonStateSwitcher.h"
@@ -41,8 +42,10 @@ public:
             if (c_.store.Exists(file) && !std::dynamic_pointer_cast<DataRenovate>(c_.store.ReadTagged(file)))
                 c_.store.Issues().Add(file, "$type", "the core levels are renovation records");
         }
-        for (const std::string& scene : scenes_)
-            CheckScene(scene);
+        ForEachSceneSetting(
+            c_, "dataRenovate",
+            [this](const std::string& file, const std::string& where, const engine::Json& settings,
+                   const engine::Json&) { CheckScene(file, where, settings); });
     }
 
 private:
@@ -50,28 +53,13 @@ private:
         return std::find(scenes_.begin(), scenes_.end(), name) != scenes_.end();
     }
 
-    void CheckScene(const std::string& scene) {
-        const std::string file = "Scenes/" + scene + ".scene.json";
-        auto json = c_.store.ReadJsonFile(file, false);
-        if (!json || !json->is_object() || !json->contains("installers") || !(*json)["installers"].is_array())
+    void CheckScene(const std::string& file, const std::string& where, const engine::Json& settings) {
+        if (!settings["dataRenovate"].is_string()) {
+            c_.store.Issues().Add(file, where, "expected the path of a renovation record");
             return;
-        const engine::Json& installers = (*json)["installers"];
-        for (size_t i = 0; i < installers.size(); ++i) {
-            const engine::Json& installer = installers[i];
-            if (engine::TextOr(installer, "type") != "SceneInstaller")
-                continue;
-            const auto found = installer.find("settings");
-            if (found == installer.end() || !found->is_object() || !found->contains("dataRenovate"))
-                continue;
-            const engine::Json& settings = *found;
-            const std::string where = "installers[" + std::to_string(i) + "].settings.dataRenovate";
-            if (!settings["dataRenovate"].is_string()) {
-                c_.store.Issues().Add(file, where, "expected the path of a renovation record");
-                continue;
-            }
-            const bool eventLevel = engine::TextOr(settings, "eventType", "None") != "None";
-            CheckRecord(file, where, settings["dataRenovate"].get<std::string>(), eventLevel);
         }
+        const bool eventLevel = engine::TextOr(settings, "eventType", "None") != "None";
+        CheckRecord(file, where, settings["dataRenovate"].get<std::string>(), eventLevel);
     }
 
     void CheckRecord(const std::string& file, const std::string& where, const std::string& path,

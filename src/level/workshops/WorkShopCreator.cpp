@@ -126,8 +126,8 @@ void WorkShopCreator::CreatePresenter(bool force) {
         engine::Transform* point = Points[i].Get();
         if (!point || point->ChildCount() > 0 || !WorkshopPresenterTemplate || !_gameFactory)
             continue;
-        WorkshopPresenter* crate = _gameFactory->CreatePresenter(*WorkshopPresenterTemplate,
-                                                                 point->Position(), point->Rotation(), point);
+        WorkshopPresenter* crate = _gameFactory->CreatePresenter<WorkshopPresenter>(
+            *WorkshopPresenterTemplate, point->Position(), point->Rotation(), point);
         if (!crate)
             continue;
         crate->SetWorkshop(workshop);
