@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SceneProbe.h"
+#include "app/WardrobeDump.h"
 #include "engine/data/Enum.h"
 #include "engine/di/Context.h"
 #include "engine/physics/Collider.h"
@@ -110,6 +111,7 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     dump["served"] = game::ServedCounter::Served;
     dump["paid"] = game::ServedCounter::Paid;
     dump["hudGold"] = HudGold(engine);
+    DumpWardrobe(engine, scenes, dump);
     return dump.dump();
 }
 

@@ -29,6 +29,7 @@
 #include "level/renovation/RenovationService.h"
 #include "level/staff/SavedSkillValues.h"
 #include "level/wallet/WalletService.h"
+#include "level/wardrobe/CustomizeService.h"
 #include "level/workshops/WorkshopService.h"
 
 namespace {
@@ -80,6 +81,7 @@ TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
         TypeName<game::GameData>(),
         TypeName<game::NavigationService>(),
         TypeName<game::WorkshopService>(),
+        TypeName<game::CustomizeService>(),
         // In the skills service's place until it exists.
         TypeName<game::SavedSkillValues>(),
         TypeName<game::RenovationService>(),
@@ -97,7 +99,9 @@ TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
     } callbacks[] = {
         {Context::Callback::Initialize,
          {TypeName<game::UIManager>(), TypeName<game::InputService>(), TypeName<game::OrderService>()}},
-        {Context::Callback::Tick, {TypeName<game::InputService>(), TypeName<game::TicksService>()}},
+        {Context::Callback::Tick,
+         {TypeName<game::CustomizeService>(), TypeName<game::InputService>(),
+          TypeName<game::TicksService>()}},
         {Context::Callback::FixedTick, {TypeName<game::TicksService>()}},
         {Context::Callback::LateTick, {TypeName<game::TicksService>()}},
     };

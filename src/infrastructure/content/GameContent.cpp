@@ -12,11 +12,14 @@
 #include "infrastructure/widgets/WidgetComponents.h"
 #include "infrastructure/windows/WindowsContent.h"
 #include "kit/platform/PendravikLocalizationText.h"
+#include "level/boosts/BoostComponents.h"
+#include "level/clothes/ClothesComponents.h"
 #include "level/customers/CustomerComponents.h"
 #include "level/orders/OrderComponents.h"
 #include "level/renovation/RenovationContent.h"
 #include "level/staff/StaffComponents.h"
 #include "level/units/UnitComponents.h"
+#include "level/wardrobe/WardrobeContent.h"
 #include "level/widgets/LevelWidgetComponents.h"
 #include "level/workshops/WorkshopContent.h"
 
@@ -56,6 +59,9 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterRenovationContent(registry);
     RegisterStaffComponents(registry);
     RegisterCustomerComponents(registry);
+    RegisterBoostComponents(registry);
+    RegisterClothesComponents(registry);
+    RegisterWardrobeContent(registry);
 }
 
 }  // namespace game

@@ -35,6 +35,7 @@
 #include "level/renovation/RenovationService.h"
 #include "level/staff/SavedSkillValues.h"
 #include "level/wallet/WalletService.h"
+#include "level/wardrobe/CustomizeService.h"
 #include "level/workshops/WorkShopCreator.h"
 #include "level/workshops/WorkshopService.h"
 
@@ -71,7 +72,7 @@ void SceneInstaller(engine::Context& context, engine::FieldReader& f) {
 void BindStates(engine::Context& context) {
     context.Bind<LoadLevelState>()
         .Construct<DataScene, RoutineRunner, engine::Optional<UIManager>, engine::Optional<GameFactory>,
-                   engine::Optional<engine::Engine>>();
+                   engine::Optional<engine::Engine>, engine::Optional<CustomizeService>>();
     context.Bind<GameLoopState>().Construct<engine::Engine>();
     context.Bind<GamePauseState>().Construct<engine::Engine>();
     context.Bind<GameWinState>().Construct<SaveLoadService, DataScene, SceneLoader>();
@@ -106,6 +107,7 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     context.Bind<WorkshopService>()
         .As<IUpgradeArrowFactory>()
         .Construct<UIManager, StaticDataService, DataScene>();
+    context.Bind<CustomizeService>().Construct<StaticDataService, engine::Optional<UIManager>>();
     // Where the skills service goes: the skill values the staff read from the save.
     context.Bind<SavedSkillValues>().As<ISkillValues>();
     context.Bind<RenovationService>().Construct<DataScene, WalletService>();

@@ -9,6 +9,7 @@ class Engine;
 namespace game {
 
 struct DataScene;
+class CustomizeService;
 class GameFactory;
 class RoutineRunner;
 class UIManager;
@@ -19,11 +20,16 @@ public:
     static constexpr std::string_view kName = "LoadLevelState";
 
     // Without a window manager (a scene that binds none) the level gets no UI; without a factory
-    // and the engine, no staff and customers.
+    // and the engine, no staff and customers; without a wardrobe, no owned items.
     LoadLevelState(DataScene& dataScene, RoutineRunner& routines, UIManager* uiManager = nullptr,
-                   GameFactory* gameFactory = nullptr, engine::Engine* engine = nullptr)
-        : dataScene_(dataScene), routines_(routines), uiManager_(uiManager), gameFactory_(gameFactory),
-          engine_(engine) {}
+                   GameFactory* gameFactory = nullptr, engine::Engine* engine = nullptr,
+                   CustomizeService* customizeService = nullptr)
+        : dataScene_(dataScene),
+          routines_(routines),
+          uiManager_(uiManager),
+          gameFactory_(gameFactory),
+          engine_(engine),
+          customizeService_(customizeService) {}
 
     void Enter() override;
     void Exit() override {}
@@ -38,6 +44,7 @@ private:
     UIManager* uiManager_;
     GameFactory* gameFactory_;
     engine::Engine* engine_;
+    CustomizeService* customizeService_;
 };
 
 }  // namespace game
