@@ -39,6 +39,8 @@ public:
     // stays in the save.
     void Init();
     void Tick() override {}
+    // Expires with the service, for components that may outlive the level's context.
+    std::weak_ptr<CustomizeService> WeakSelf() { return std::shared_ptr<CustomizeService>(lifetime_, this); }
 
     // By wear slot in the save's slot order; a slot's items in owned order.
     const engine::Dictionary<ItemContainer, SlotItems>& Items() const { return items_; }
@@ -111,6 +113,7 @@ private:
 
     StaticDataService& staticData_;
     UIManager* uiManager_;
+    std::shared_ptr<char> lifetime_ = std::make_shared<char>();
     std::shared_ptr<GeneralData> general_;
     engine::Dictionary<ItemContainer, SlotItems> items_;
     ReactiveList<DataItemPtr> selectedItems_;

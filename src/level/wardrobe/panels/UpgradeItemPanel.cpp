@@ -15,6 +15,7 @@ namespace game {
 
 void UpgradeItemPanel::Init(CustomizeService& customizeService, const DataItemPtr& item) {
     _customizeService = &customizeService;
+    service_ = customizeService.WeakSelf();
     _dataItem = item;
     if (!item)
         return;
@@ -112,8 +113,8 @@ void UpgradeItemPanel::Upgrade() {
 }
 
 void UpgradeItemPanel::OnDisable() {
-    if (_customizeService)
-        _customizeService->SelectedItems().Clear();
+    if (auto service = service_.lock())
+        service->SelectedItems().Clear();
     selection_.Reset();
     levelChanged_.Reset();
 }

@@ -50,6 +50,8 @@ private:
     void FollowSelection();
 
     CustomizeService* _customizeService = nullptr;
+    // What the panel's end may still reach: the level's context can be gone by then.
+    std::weak_ptr<CustomizeService> service_;
     DataItemPtr _dataItem;
     std::shared_ptr<ItemLevelSystem> _levelSystem;
     engine::Subscription selection_;
