@@ -17,9 +17,13 @@ TEST(CommandLine, ParsesTheOptions) {
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"}, {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seed", "x"},
-        {"--screenshot"}, {"--headless", "--screenshot", "a.png"}};
+    const std::vector<std::vector<std::string>> bad = {{"--bogus"},
+                                                       {"--seconds"},
+                                                       {"--seconds", "soon"},
+                                                       {"--seconds", "-1"},
+                                                       {"--seed", "x"},
+                                                       {"--screenshot"},
+                                                       {"--headless", "--screenshot", "a.png"}};
     for (const auto& args : bad) {
         const auto r = ParseCommandLine(args);
         EXPECT_FALSE(r.error.empty()) << args[0];

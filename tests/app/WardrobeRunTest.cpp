@@ -7,14 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Application.h"
-#include "engine/core/WallClock.h"
-#include "engine/crypto/RandomBytes.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/LocalFileService.h"
-#include "engine/resources/ResourceStore.h"
-#include "infrastructure/content/GameContent.h"
-#include "infrastructure/save/SaveCipherSettings.h"
 #include "infrastructure/save/SaveLoadService.h"
+#include "support/GameRun.h"
 #include "support/OwnDataFolder.h"
 #include "support/TempFolder.h"
 
@@ -35,27 +29,18 @@ protected:
     // An opened level with two staff and, on the head, a cowboy hat, two citizen hats and the
     // crown's blueprint, written by the game's own save service.
     void WriteSeededSave() {
-        engine::ContentRegistry content;
-        game::RegisterGameContent(content);
-        engine::ResourceStore resources(engine::ResourceStore::DefaultRoot(), content);
-        engine::LocalFileService files(engine::ResolveDataFolder());
-        engine::SystemWallClock clock;
-        engine::SecureRandomBytes randomBytes;
-        game::SaveLoadService save(files, clock, randomBytes, game::SaveCipherSettings::Load(resources));
-        save.Load();
-        game::LocalStorage& storage = game::SaveLoadService::Storage();
-        storage.OtherData.LevelIsOpen = true;
-        storage.UpgradeData.StaffCount = 2;
-        auto& head = storage.GeneralData->OpenedItems[game::ItemContainer::Head];
-        for (game::ItemType type : {game::ItemType::Cowboy_Hat, game::ItemType::Citizen_Hat,
-                                    game::ItemType::Citizen_Hat, game::ItemType::King_Crown}) {
-            game::ItemProgressData item;
-            item.ItemType = type;
-            item.IsBlueprint = type == game::ItemType::King_Crown;
-            head.push_back(item);
-        }
-        ASSERT_TRUE(save.Save());
-        game::SaveLoadService::ResetStorage();
+        testsupport::EditGameSave([](game::LocalStorage& storage) {
+            storage.OtherData.LevelIsOpen = true;
+            storage.UpgradeData.StaffCount = 2;
+            auto& head = storage.GeneralData->OpenedItems[game::ItemContainer::Head];
+            for (game::ItemType type : {game::ItemType::Cowboy_Hat, game::ItemType::Citizen_Hat,
+                                        game::ItemType::Citizen_Hat, game::ItemType::King_Crown}) {
+                game::ItemProgressData item;
+                item.ItemType = type;
+                item.IsBlueprint = type == game::ItemType::King_Crown;
+                head.push_back(item);
+            }
+        });
     }
 
     json Play(const std::string& script) {
@@ -68,10 +53,7 @@ protected:
         std::ostringstream out, err;
         EXPECT_EQ(app::RunApplication(o, out, err), 0) << err.str();
         game::SaveLoadService::ResetStorage();
-        const std::string text = out.str();
-        const size_t end = text.find_last_not_of('\n');
-        const size_t start = text.rfind('\n', end);
-        return json::parse(text.substr(start == std::string::npos ? 0 : start + 1, end - start));
+        return testsupport::LastDumpLine(out.str());
     }
 
     static std::string Tap(const std::string& path, double wait = 0.5) {

@@ -1,7 +1,5 @@
 #include "level/clothes/CashierHeaddress.h"
 
-#include <algorithm>
-
 #include "engine/di/Context.h"
 #include "engine/resources/TemplateInstantiator.h"
 #include "engine/scene/GameObject.h"
@@ -29,21 +27,14 @@ void HeaddressBase::Put(const engine::Template* headdress) {
 void CashierHeaddress::Start() {
     if (!_dataScene || _dataScene->EventType != GameEventType::None)
         return;
-    const LocationType location = SaveLoadService::Storage().GeneralData->CurrentLocation;
-    const auto found = std::find_if(Headdresses.begin(), Headdresses.end(),
-                                    [&](const DataHeaddress& h) { return h.LocationType == location; });
-    if (found != Headdresses.end())
-        Put(found->Headdress);
+    PutFirst(Headdresses, &DataHeaddress::LocationType,
+             SaveLoadService::Storage().GeneralData->CurrentLocation);
 }
 
 void CashierEventHeaddress::Start() {
     if (!_dataScene || _dataScene->EventType == GameEventType::None)
         return;
-    const GameEventType event = SaveLoadService::Storage().GeneralData->CurrentEvent;
-    const auto found = std::find_if(Headdresses.begin(), Headdresses.end(),
-                                    [&](const DataHeaddress& h) { return h.EventType == event; });
-    if (found != Headdresses.end())
-        Put(found->Headdress);
+    PutFirst(Headdresses, &DataHeaddress::EventType, SaveLoadService::Storage().GeneralData->CurrentEvent);
 }
 
 }  // namespace game

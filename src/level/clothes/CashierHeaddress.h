@@ -27,6 +27,16 @@ public:
     void Inject(const engine::Resolver& resolver) override;
 
 protected:
+    // The headdress of the first entry whose key is the current one; nothing without one.
+    template <typename Entry, typename Key>
+    void PutFirst(const std::vector<Entry>& entries, Key Entry::*key, Key current) {
+        for (const Entry& entry : entries) {
+            if (entry.*key == current) {
+                Put(entry.Headdress);
+                return;
+            }
+        }
+    }
     void Put(const engine::Template* headdress);
 
     const DataScene* _dataScene = nullptr;

@@ -2,26 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "infrastructure/utils/TextReplace.h"
 #include "level/wardrobe/DataItemBoosts.h"
 
 namespace game {
 
-namespace {
-
-constexpr std::string_view kPlaceholder = "{value}";
-
-}  // namespace
-
 std::string DataItemBoost::GetTotalDescription(float total) const {
-    const std::string amount = fmt::format("{}", total);
-    std::string out;
-    size_t from = 0;
-    for (size_t at = _description.find(kPlaceholder); at != std::string::npos;
-         at = _description.find(kPlaceholder, from)) {
-        out.append(_description, from, at - from).append(amount);
-        from = at + kPlaceholder.size();
-    }
-    return out.append(_description, from, std::string::npos);
+    return ReplaceAll(_description, "{value}", fmt::format("{}", total));
 }
 
 void DataItemBoost::Boost(game::Boost& record) const {

@@ -13,6 +13,8 @@ namespace game {
 float ItemLevelSystemBase::Threshold(float step, int k) {
     if (k < 0)
         return 0;
+    // A broken save's level must not cost a frame billions of additions.
+    k = std::min(k, kMaxLevel);
     const float term = step * 0.1f * static_cast<float>(k) + step;
     float total = step;
     for (int i = 0; i < k; ++i)

@@ -68,6 +68,13 @@ void ItemsPanel::UpdateItems() {
     }
 }
 
+std::vector<DataItemPtr> ItemsPanel::Rebuild(const CustomizeService* customizeService, ItemContainer slot) {
+    Clear();
+    const CustomizeService::SlotItems* items =
+        customizeService ? customizeService->Items().Find(slot) : nullptr;
+    return items ? ListOrder(*items) : std::vector<DataItemPtr>{};
+}
+
 void ItemsPanel::Clear() {
     for (const auto& card : _items) {
         if (ItemWidgetBase* c = card.Get())
@@ -98,13 +105,7 @@ void WardrobeItemsPanel::Show(ItemContainer slot) {
 }
 
 void WardrobeItemsPanel::Create(ItemContainer slot) {
-    Clear();
-    if (!_customizeService)
-        return;
-    const CustomizeService::SlotItems* items = _customizeService->Items().Find(slot);
-    if (!items)
-        return;
-    for (const DataItemPtr& item : ListOrder(*items))
+    for (const DataItemPtr& item : Rebuild(_customizeService, slot))
         CreateItemWidget(item, [service = _customizeService](const DataItemPtr& tapped) {
             service->ItemSelected(tapped);
         });
@@ -123,13 +124,7 @@ void UpgradeItemsPanel::Init(CustomizeService& customizeService, const DataItemP
 }
 
 void UpgradeItemsPanel::Create(ItemContainer slot) {
-    Clear();
-    if (!_customizeService)
-        return;
-    const CustomizeService::SlotItems* items = _customizeService->Items().Find(slot);
-    if (!items)
-        return;
-    for (const DataItemPtr& item : ListOrder(*items)) {
+    for (const DataItemPtr& item : Rebuild(_customizeService, slot)) {
         if (item == _dataItem)
             continue;
         // The guide's pointer to the next tutorial card joins this action (guides).

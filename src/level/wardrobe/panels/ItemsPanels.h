@@ -42,6 +42,9 @@ public:
     static std::vector<DataItemPtr> ListOrder(const std::vector<DataItemPtr>& items);
 
 protected:
+    // Clears the list and gives the slot's items in list order.
+    std::vector<DataItemPtr> Rebuild(const CustomizeService* customizeService, ItemContainer slot);
+
     std::vector<engine::Handle<ItemWidgetBase>> _items;
 
 private:
