@@ -23,7 +23,7 @@ public:
     const engine::Template* PreviewTemplate = nullptr;
     engine::Handle<game::SwipeRotate> SwipeRotate;
     // Where the model stands, away from the shop.
-    engine::Vector3 Position{0, -100, 0};
+    engine::Vector3 Position{1000, 0, 1000};
 
     void Inject(const engine::Resolver& resolver) override;
 
