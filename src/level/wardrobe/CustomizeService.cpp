@@ -197,7 +197,7 @@ void CustomizeService::CloseWindow(WindowId id) {
 
 void CustomizeService::Upgrade(const DataItemPtr& item) {
     // Items salvaged into a tutorial item would vanish with it.
-    if (!item || item->IsTutorialItem() || selectedItems_.Get().empty())
+    if (!item || item->IsTutorialItem() || selectedItems_.Get().empty() || !Owns(item))
         return;
     const std::vector<DataItemPtr> salvage = selectedItems_.Get();
     for (const DataItemPtr& used : salvage) {
@@ -239,7 +239,7 @@ void CustomizeService::RemoveItem(const DataItemPtr& item) {
 }
 
 void CustomizeService::WearItem(const DataItemPtr& item) {
-    if (!item || !item->ItemProgressData() || item->IsBlueprint())
+    if (!item || !item->ItemProgressData() || item->IsBlueprint() || !Owns(item))
         return;
     if (const SlotItems* list = items_.Find(item->Container())) {
         const SlotItems slot = *list;
@@ -252,7 +252,7 @@ void CustomizeService::WearItem(const DataItemPtr& item) {
 }
 
 void CustomizeService::TakeOffItem(const DataItemPtr& item) {
-    if (!item || !item->IsWorn())
+    if (!item || !item->IsWorn() || !Owns(item))
         return;
     item->ItemProgressData()->Equppied = false;
     removed_.Raise(item);

@@ -76,7 +76,8 @@ public:
     // From its slot and from the save.
     void RemoveItem(const DataItemPtr& item);
 
-    // Takes off every item of its slot first. A blueprint cannot be worn.
+    // Takes off every item of its slot first. A blueprint cannot be worn. Both change only owned
+    // items.
     void WearItem(const DataItemPtr& item);
     // Nothing for an item that is not worn.
     void TakeOffItem(const DataItemPtr& item);
