@@ -52,6 +52,7 @@
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/ISceneLoadGate.h"
 #include "infrastructure/scenes/SceneLoaderSettings.h"
+#include "infrastructure/shared/GameLayers.h"
 #include "kit/core/Zelvanto.h"
 #include "kit/platform/Pendravik.h"
 #include "level/orders/ServedCounter.h"
@@ -142,6 +143,7 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
     }
 
     engine::Engine e;
+    game::GameLayers::Name(e.GetLayers());
     e.SetRandom(std::make_unique<engine::SeededRandom>(options.seed));
     if (headless) {
         // The wall clock follows the virtual clock, so a run does not depend on the machine's speed.
@@ -193,8 +195,8 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
                                 .javaSide = javaSide,
                                 .http = &http,
                                 .server = kit::PendravikServerSettings::Load(resources)});
-    kit::ZelvantoDependencies kitDependencies{e,       preferences,   resources, randomBytes,
-                                              javaSide, backend,      crashReporter, functions};
+    kit::ZelvantoDependencies kitDependencies{e,        preferences, resources,     randomBytes,
+                                              javaSide, backend,     crashReporter, functions};
     kitDependencies.platform = pendravik;
     kitDependencies.pendravikEvents = pendravik;
     kitDependencies.inAppReview = std::make_shared<adapters::LocalInAppReview>();
@@ -202,13 +204,13 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
     kitDependencies.attribution = std::make_shared<adapters::LocalAttributionSdk>(files.Root());
     const adapters::LocalAdsSettings adsSettings = adapters::LocalAdsSettings::Load(resources);
     auto adOverlay = std::make_shared<adapters::LocalAdOverlay>(e);
-    kitDependencies.ads = adapters::AdSdks{
-        std::make_shared<adapters::LocalAdMediationSdk>(e, adsSettings.Mediation, adOverlay),
-        std::make_shared<adapters::LocalHeaderBiddingSdk>(e, adsSettings.HeaderBidding),
-        std::make_shared<adapters::LocalAdQualitySdk>(e, adsSettings.AdQuality),
-        std::make_shared<adapters::LocalConsentPlatform>(e, preferences, adsSettings.Consent, adOverlay,
-                                                         headless),
-        std::make_shared<adapters::FixedNetworkReachability>(adsSettings.Reachability)};
+    kitDependencies.ads =
+        adapters::AdSdks{std::make_shared<adapters::LocalAdMediationSdk>(e, adsSettings.Mediation, adOverlay),
+                         std::make_shared<adapters::LocalHeaderBiddingSdk>(e, adsSettings.HeaderBidding),
+                         std::make_shared<adapters::LocalAdQualitySdk>(e, adsSettings.AdQuality),
+                         std::make_shared<adapters::LocalConsentPlatform>(e, preferences, adsSettings.Consent,
+                                                                          adOverlay, headless),
+                         std::make_shared<adapters::FixedNetworkReachability>(adsSettings.Reachability)};
     kit::Zelvanto::Create(std::move(kitDependencies));
     struct KitReset {
         ~KitReset() { kit::Zelvanto::ResetStaticState(); }
@@ -297,7 +299,8 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
     if (frontEnd) {
         std::string error;
         if (!frontEnd->Draw(e, options.screenshot, error)) {
-            err << "anvilworks: cannot write the screenshot '" << *options.screenshot << "': " << error << "\n";
+            err << "anvilworks: cannot write the screenshot '" << *options.screenshot << "': " << error
+                << "\n";
             code = 1;
         }
         if (hooks.lastFrame)

@@ -4,6 +4,7 @@
 
 #include "app/IncomeDump.h"
 #include "app/SceneProbe.h"
+#include "app/WardrobeDump.h"
 #include "engine/data/Enum.h"
 #include "engine/di/Context.h"
 #include "engine/physics/Collider.h"
@@ -112,6 +113,7 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     dump["paid"] = game::ServedCounter::Paid;
     dump["hudGold"] = HudGold(engine);
     DumpIncome(dump, engine, scenes);
+    DumpWardrobe(engine, scenes, dump);
     return dump.dump();
 }
 

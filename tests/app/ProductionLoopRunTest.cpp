@@ -7,15 +7,9 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
-#include "engine/core/WallClock.h"
-#include "engine/crypto/RandomBytes.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/LocalFileService.h"
-#include "engine/resources/ResourceStore.h"
-#include "infrastructure/content/GameContent.h"
-#include "infrastructure/save/SaveCipherSettings.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "level/wallet/WalletService.h"
+#include "support/GameRun.h"
 #include "support/OwnDataFolder.h"
 
 namespace {
@@ -26,26 +20,11 @@ constexpr double kStartGold = 20;
 
 // The save of a player who has built the first workshop and opened the level.
 void WriteOpenedLevelSave() {
-    engine::ContentRegistry content;
-    game::RegisterGameContent(content);
-    engine::ResourceStore resources(engine::ResourceStore::DefaultRoot(), content);
-    engine::LocalFileService files(engine::ResolveDataFolder());
-    engine::SystemWallClock clock;
-    engine::SecureRandomBytes randomBytes;
-    game::SaveLoadService save(files, clock, randomBytes, game::SaveCipherSettings::Load(resources));
-    save.Load();
-    game::LocalStorage& storage = game::SaveLoadService::Storage();
-    storage.WorkshopData.WorkshopsLevels[game::WorkshopType::Dagger] = 1;
-    storage.OtherData.LevelIsOpen = true;
-    storage.MoneyData.Money = kStartGold;
-    ASSERT_TRUE(save.Save());
-    game::SaveLoadService::ResetStorage();
-}
-
-nlohmann::json LastLine(const std::string& out) {
-    const size_t end = out.find_last_not_of('\n');
-    const size_t start = out.rfind('\n', end);
-    return nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start + 1, end - start));
+    testsupport::EditGameSave([](game::LocalStorage& storage) {
+        storage.WorkshopData.WorkshopsLevels[game::WorkshopType::Dagger] = 1;
+        storage.OtherData.LevelIsOpen = true;
+        storage.MoneyData.Money = kStartGold;
+    });
 }
 
 TEST(ProductionLoopRun, TwoMinutesOfASeededLevelServeCustomersAndPayEveryDeliveryIntoTheWallet) {
@@ -61,7 +40,7 @@ TEST(ProductionLoopRun, TwoMinutesOfASeededLevelServeCustomersAndPayEveryDeliver
     // The run leaves its saved state in the process; the next run starts from its own files.
     game::SaveLoadService::ResetStorage();
     ASSERT_EQ(code, 0) << err.str();
-    const nlohmann::json dump = LastLine(out.str());
+    const nlohmann::json dump = testsupport::LastDumpLine(out.str());
 
     ASSERT_FALSE(dump["scenes"].empty());
     ASSERT_EQ(dump["scenes"][0], "Story_Location_1") << dump.dump();

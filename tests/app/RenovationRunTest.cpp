@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Application.h"
+#include "support/GameRun.h"
 #include "support/OwnDataFolder.h"
 #include "support/TempFolder.h"
 
@@ -34,10 +35,7 @@ protected:
         o.script = (scripts.Path() / "play.txt").string();
         std::ostringstream out, err;
         EXPECT_EQ(app::RunApplication(o, out, err), 0) << err.str();
-        const std::string text = out.str();
-        const size_t end = text.find_last_not_of('\n');
-        const size_t start = text.rfind('\n', end);
-        return nlohmann::json::parse(text.substr(start == std::string::npos ? 0 : start + 1, end - start));
+        return testsupport::LastDumpLine(out.str());
     }
 
     static bool HasWindow(const nlohmann::json& dump, const std::string& id) {

@@ -31,6 +31,7 @@
 #include "level/skills/SkillsService.h"
 #include "level/upgrades/UpgradeService.h"
 #include "level/wallet/WalletService.h"
+#include "level/wardrobe/CustomizeService.h"
 #include "level/workshops/WorkshopService.h"
 
 namespace {
@@ -82,6 +83,7 @@ TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
         TypeName<game::GameData>(),
         TypeName<game::NavigationService>(),
         TypeName<game::WorkshopService>(),
+        TypeName<game::CustomizeService>(),
         TypeName<game::SkillsService>(),
         TypeName<game::RenovationService>(),
         TypeName<game::CameraShakeService>(),
@@ -101,7 +103,9 @@ TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
         {Context::Callback::Initialize,
          {TypeName<game::UIManager>(), TypeName<game::UpgradeService>(), TypeName<game::MoneyBoostService>(),
           TypeName<game::InputService>(), TypeName<game::OrderService>()}},
-        {Context::Callback::Tick, {TypeName<game::InputService>(), TypeName<game::TicksService>()}},
+        {Context::Callback::Tick,
+         {TypeName<game::CustomizeService>(), TypeName<game::InputService>(),
+          TypeName<game::TicksService>()}},
         {Context::Callback::FixedTick, {TypeName<game::TicksService>()}},
         {Context::Callback::LateTick, {TypeName<game::TicksService>()}},
     };

@@ -40,8 +40,8 @@
 #include "level/renovation/RenovationService.h"
 #include "level/renovation/WorkshopLevelTask.h"
 #include "level/wallet/WalletService.h"
-#include "support/LogCapture.h"
 #include "support/LevelWindowBindings.h"
+#include "support/LogCapture.h"
 
 using game::ButtonStateType;
 using game::ChestType;

@@ -136,6 +136,9 @@ TEST_F(StaffTest, ATwoStepProductIsMadeAtBothSlotsAndPaidWithItsBoostsOnce) {
     for (double seconds : productionSeconds)
         EXPECT_LE(seconds, 2.0 / 60);
     EXPECT_NEAR(Gold() - before, (ingot * 1.5 + dagger * 1.5) * 1.5, 1e-6);
+    // Each finished step showed its instant and perfect boosts over its slot, then forgot them.
+    EXPECT_EQ(engine.FindObjectsOfType<stafftest::ProbeBoostIcon>().size(), 4u);
+    EXPECT_TRUE(cashier.Booster()->BoostEffects().empty());
     EXPECT_EQ(cashier.Order(), nullptr);
     EXPECT_EQ(cashier.BaseMoney(), 0);
     // Both slots are free again.

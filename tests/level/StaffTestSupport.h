@@ -25,6 +25,14 @@
 
 namespace stafftest {
 
+// A boost icon over a slot, as the widget will be: it notes where it was shown.
+class ProbeBoostIcon : public game::WindowBase, public game::IBoostEffectWidget {
+public:
+    using game::WindowBase::Init;
+    void Init(engine::Vector3 p, const engine::Sprite*) override { position = p; }
+    engine::Vector3 position;
+};
+
 class FakeSkills : public game::ISkillValues {
 public:
     std::optional<float> SkillValue(game::SkillType skill) const override {
@@ -94,6 +102,7 @@ private:
         game::RegisterOrderComponents(registry);
         game::RegisterStaffComponents(registry);
         game::RegisterCustomerComponents(registry);
+        registry.components.Register<ProbeBoostIcon>("ProbeBoostIcon");
         const std::string controller = R"({"name": "Unit",
             "parameters": [{"name": "Move", "type": "Bool"}, {"name": "Work", "type": "Bool"}],
             "layers": [{"name": "Base", "defaultState": "Idle", "states": [
@@ -102,8 +111,10 @@ private:
             dir.Write("T/" + root + ".template.json",
                       R"({"name": ")" + root + R"(", "components": [
                 {"type": "NavAgent", "fields": {"speed": 2}},
+                {"type": "Booster"},
                 {"type": ")" +
-                          root + R"(", "fields": {"agent": {"object": ""}, "itemPoint": {"object": "Hand"}}},
+                          root + R"(", "fields": {"agent": {"object": ""}, "itemPoint": {"object": "Hand"},
+                  "booster": {"object": ""}}},
                 {"type": "CashierAnimator", "fields": {"animator": {"object": "Body"}, "workClips": [
                   {"type": "Ingot", "clip": {"name": "Work_Ingot", "length": 0.7, "loop": true}}]}},
                 {"type": "TimerInfo", "fields": {"target": {"object": ""}}},
@@ -137,7 +148,13 @@ private:
                   R"({"$type": "DataUnit", "Type": "Customer", "Template": "T/Customer"})");
         dir.Write(
             "StaticData/UI/Windows/_manifest.json",
-            R"(["BuyWorkshopPanel", "UpgradeWorkshopPanel", "OrderMoneyWidget", "OrderInfoWidget", "TimerWidget"])");
+            R"(["BuyWorkshopPanel", "UpgradeWorkshopPanel", "OrderMoneyWidget", "OrderInfoWidget", "TimerWidget",
+                "BoostEffectWidget"])");
+        dir.Write("StaticData/UI/Windows/BoostEffectWidget.json",
+                  R"({"$type": "DataWindow", "Type": "BoostEffectWidget", "Template": "T/BoostIcon",
+                      "AddInCollection": false, "Container": "Low"})");
+        dir.Write("T/BoostIcon.template.json", R"({"name": "BoostIcon", "rect": {},
+            "components": [{"type": "ProbeBoostIcon", "fields": {"tweenIgnore": true}}]})");
         dir.Write("StaticData/UI/Windows/OrderInfoWidget.json",
                   R"({"$type": "DataWindow", "Type": "OrderInfoWidget", "Template": "T/Bubble",
                       "AddInCollection": false, "Container": "Low"})");

@@ -23,6 +23,7 @@
 #include "infrastructure/windows/UIManager.h"
 #include "infrastructure/windows/WindowsContent.h"
 #include "infrastructure/windows/WindowsService.h"
+#include "level/boosts/BoostComponents.h"
 #include "level/orders/GameData.h"
 #include "level/orders/OrderService.h"
 #include "level/wallet/WalletService.h"
@@ -36,8 +37,8 @@
 #include "level/workshops/WorkshopService.h"
 #include "level/workshops/WorkshopWindows.h"
 #include "online/leaderboard/LeaderboardTaskEvents.h"
-#include "support/TempFolder.h"
 #include "support/LevelWindowBindings.h"
+#include "support/TempFolder.h"
 
 namespace workshoptest {
 
@@ -85,6 +86,7 @@ protected:
         game::RegisterWindowsContent(registry);
         game::RegisterWorkshopContent(registry);
         game::RegisterLevelWidgetComponents(registry);
+        game::RegisterBoostComponents(registry);
         registry.components.Register<ProbeBuyCard>("ProbeBuyCard");
         registry.components.Register<ProbeUpgradeCard>("ProbeUpgradeCard");
 
@@ -227,9 +229,11 @@ private:
                        {"name": "Table", "components": [)" +
                                                   table + "]}]}");
         dir.Write("T/Slot.template.json", R"({"name": "Slot", "components": [
-            {"type": "CreationPoint", "fields": {"cashierTarget": {"object": "Target"}, "animatior": {"object": "Model"}}},
+            {"type": "CreationPoint", "fields": {"cashierTarget": {"object": "Target"}, "animatior": {"object": "Model"},
+              "boostEffect": {"object": "Boosts"}}},
             {"type": "BoxCollider", "fields": {"size": [0.8, 1, 0.8]}}],
           "children": [{"name": "Target", "transform": {"position": [0, 0, -1]}},
+                       {"name": "Boosts", "components": [{"type": "BoostEffect"}]},
                        {"name": "Model", "transform": {"rotation": [0, -30, 0]}, "components": [{"type": "Animator", "fields": {"controller":
                          {"layers": [{"name": "Base", "defaultState": "Idle", "states": [
                            {"name": "Idle", "loop": true}, {"name": "Loop", "length": 0.5, "loop": true}]}]}}}]},

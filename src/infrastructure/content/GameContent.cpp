@@ -13,6 +13,8 @@
 #include "infrastructure/windows/WindowsContent.h"
 #include "kit/platform/PendravikLocalizationText.h"
 #include "level/boosts/BoostsContent.h"
+#include "level/boosts/BoostComponents.h"
+#include "level/clothes/ClothesComponents.h"
 #include "level/customers/CustomerComponents.h"
 #include "level/orders/OrderComponents.h"
 #include "level/renovation/RenovationContent.h"
@@ -20,6 +22,7 @@
 #include "level/staff/StaffComponents.h"
 #include "level/units/UnitComponents.h"
 #include "level/upgrades/UpgradesContent.h"
+#include "level/wardrobe/WardrobeContent.h"
 #include "level/widgets/LevelWidgetComponents.h"
 #include "level/workshops/WorkshopContent.h"
 
@@ -63,6 +66,9 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterUpgradesContent(registry);
     RegisterSkillsContent(registry);
     RegisterBoostsContent(registry);
+    RegisterBoostComponents(registry);
+    RegisterClothesComponents(registry);
+    RegisterWardrobeContent(registry);
 }
 
 }  // namespace game

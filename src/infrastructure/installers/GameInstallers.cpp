@@ -40,6 +40,7 @@
 #include "level/upgrades/UpgradeRecords.h"
 #include "level/upgrades/UpgradeService.h"
 #include "level/wallet/WalletService.h"
+#include "level/wardrobe/CustomizeService.h"
 #include "level/workshops/WorkShopCreator.h"
 #include "level/workshops/WorkshopService.h"
 #include "monetization/AdInterstitialManager.h"
@@ -83,7 +84,8 @@ void SceneInstaller(engine::Context& context, engine::FieldReader& f) {
 void BindStates(engine::Context& context) {
     context.Bind<LoadLevelState>()
         .Construct<DataScene, RoutineRunner, engine::Optional<UIManager>, engine::Optional<GameFactory>,
-                   engine::Optional<engine::Engine>, engine::Optional<SkillsService>>();
+                   engine::Optional<engine::Engine>, engine::Optional<CustomizeService>,
+                   engine::Optional<SkillsService>>();
     context.Bind<GameLoopState>().Construct<engine::Engine>();
     context.Bind<GamePauseState>().Construct<engine::Engine>();
     context.Bind<GameWinState>().Construct<SaveLoadService, DataScene, SceneLoader>();
@@ -118,6 +120,7 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     context.Bind<WorkshopService>()
         .As<IUpgradeArrowFactory>()
         .Construct<UIManager, StaticDataService, DataScene>();
+    context.Bind<CustomizeService>().Construct<StaticDataService, engine::Optional<UIManager>>();
     // The skill values the staff, counters and tip jars read come from the save through it.
     context.Bind<SkillsService>().As<ISkillValues>().Construct<StaticDataService, UIManager>();
     context.Bind<RenovationService>().Construct<DataScene, WalletService>();

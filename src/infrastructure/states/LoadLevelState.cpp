@@ -8,12 +8,15 @@
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/windows/UIManager.h"
 #include "level/skills/SkillsService.h"
+#include "level/wardrobe/CustomizeService.h"
 
 namespace game {
 
 void LoadLevelState::Enter() {
-    // The level's counters and wardrobe come first, and the chests, events, offers, the coin glyph
-    // and the level-start analytics after the UI, as their services arrive.
+    // The level's counters come first, the skills after the wardrobe, and the chests, events,
+    // offers, the coin glyph and the level-start analytics after the UI, as their services arrive.
+    if (customizeService_)
+        customizeService_->Init();
     if (skillsService_)
         skillsService_->Init();
     if (uiManager_) {

@@ -9,6 +9,7 @@ class Engine;
 namespace game {
 
 struct DataScene;
+class CustomizeService;
 class GameFactory;
 class RoutineRunner;
 class SkillsService;
@@ -20,15 +21,16 @@ public:
     static constexpr std::string_view kName = "LoadLevelState";
 
     // Without a window manager (a scene that binds none) the level gets no UI; without a factory
-    // and the engine, no staff and customers.
+    // and the engine, no staff and customers; without a wardrobe, no owned items.
     LoadLevelState(DataScene& dataScene, RoutineRunner& routines, UIManager* uiManager = nullptr,
                    GameFactory* gameFactory = nullptr, engine::Engine* engine = nullptr,
-                   SkillsService* skillsService = nullptr)
+                   CustomizeService* customizeService = nullptr, SkillsService* skillsService = nullptr)
         : dataScene_(dataScene),
           routines_(routines),
           uiManager_(uiManager),
           gameFactory_(gameFactory),
           engine_(engine),
+          customizeService_(customizeService),
           skillsService_(skillsService) {}
 
     void Enter() override;
@@ -44,6 +46,7 @@ private:
     UIManager* uiManager_;
     GameFactory* gameFactory_;
     engine::Engine* engine_;
+    CustomizeService* customizeService_;
     SkillsService* skillsService_;
 };
 

@@ -4,15 +4,11 @@
 
 namespace game {
 
-namespace {
-
-bool Roll(float chance, engine::IRandom& random) {
+bool Boost::Roll(float chance, engine::IRandom& random) {
     if (chance <= 0)
         return false;
     return chance >= static_cast<float>(random.Range(0, 101));
 }
-
-}  // namespace
 
 bool Boost::CanInstance(engine::IRandom& random) const {
     return Roll(InstanceValue, random);

@@ -25,6 +25,10 @@ struct Boost {
     // Never with a chance of 0 or less; otherwise when the chance is at least a roll of 0..100.
     bool CanInstance(engine::IRandom& random) const;
     bool IsPerfect(engine::IRandom& random) const;
+
+    // The staff boosts' roll: false for a chance of 0 or less, else whether the chance is at
+    // least a draw of 0..100.
+    static bool Roll(float chance, engine::IRandom& random);
 };
 
 }  // namespace game

@@ -14,23 +14,51 @@ void Cashier::Inject(const engine::Resolver& resolver) {
     _store = resolver.TryResolve<engine::ResourceStore>();
 }
 
+void Cashier::Start() {
+    Unit::Start();
+    if (game::Booster* booster = _booster.Get())
+        booster->Init(this);
+}
+
+game::Boost& Cashier::Boost() {
+    game::Booster* booster = _booster.Get();
+    return booster ? booster->Boost() : unboosted_;
+}
+
+const game::Boost& Cashier::Boost() const {
+    const game::Booster* booster = _booster.Get();
+    return booster ? booster->Boost() : unboosted_;
+}
+
+void Cashier::AddEffect(BoostType effect) {
+    if (game::Booster* booster = _booster.Get())
+        booster->AddEffect(effect);
+}
+
 double Cashier::CurrentMoney() const {
-    return _currentMoney + _currentMoney * static_cast<double>(_boost.AllProfit / 100.0f);
+    return _currentMoney + _currentMoney * static_cast<double>(Boost().AllProfit / 100.0f);
 }
 
 float Cashier::GetPerfectMultiplier() {
-    return _boost.IsPerfect(GetEngine().Random()) ? 1.5f : 1.0f;
+    if (!Boost().IsPerfect(GetEngine().Random()))
+        return 1.0f;
+    AddEffect(BoostType::Perfect);
+    return 1.5f;
 }
 
 float Cashier::CurrentSpeed() const {
     const std::optional<float> run = _skills ? _skills->SkillValue(SkillType::Run) : std::nullopt;
     const float staffSpeed = SaveLoadService::Storage().UpgradeData.StaffSpeed;
-    return run.value_or(1.0f) * (staffSpeed + staffSpeed * _boost.Speed / 100);
+    return run.value_or(1.0f) * (staffSpeed + staffSpeed * Boost().Speed / 100);
 }
 
 float Cashier::GetProductionTime(float seconds) {
-    const float factor = _boost.CanInstance(GetEngine().Random()) ? 0.0f : 1.0f;
-    return factor * (seconds - seconds * _boost.ProductionTime / 100);
+    float factor = 1.0f;
+    if (Boost().CanInstance(GetEngine().Random())) {
+        factor = 0.0f;
+        AddEffect(BoostType::Instantly);
+    }
+    return factor * (seconds - seconds * Boost().ProductionTime / 100);
 }
 
 const engine::Template* Cashier::FindModel(const std::string& path) const {

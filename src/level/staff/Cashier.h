@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "level/boosts/Boost.h"
+#include "level/boosts/Booster.h"
 #include "level/orders/ICashier.h"
 #include "level/orders/ItemPoint.h"
 #include "level/units/Unit.h"
@@ -35,16 +36,26 @@ public:
 
     ItemPoint* GetItemPoint() const { return _itemPoint.Get(); }
     void SetItemPoint(ItemPoint* point) { _itemPoint = point; }
-    // Filled by the wardrobe; all zero until then.
-    game::Boost& Boost() { return _boost; }
-    const game::Boost& Boost() const { return _boost; }
+    // The member's boost holder; none on a body without one.
+    game::Booster* Booster() const { return _booster.Get(); }
+    void SetBooster(game::Booster* booster) { _booster = booster; }
+    // The holder's record, filled from the worn items; a zero record of its own without a holder.
+    game::Boost& Boost();
+    const game::Boost& Boost() const;
     const ISkillValues* Skills() const { return _skills; }
     // The template of a product model by its resource path; none when it is missing.
     const engine::Template* FindModel(const std::string& path) const;
 
+protected:
+    // Fills the holder's record.
+    void Start() override;
+
 private:
+    void AddEffect(BoostType effect);
+
     engine::Handle<ItemPoint> _itemPoint;
-    game::Boost _boost;
+    engine::Handle<game::Booster> _booster;
+    game::Boost unboosted_;
     double _currentMoney = 0;
     const ISkillValues* _skills = nullptr;
     engine::ResourceStore* _store = nullptr;

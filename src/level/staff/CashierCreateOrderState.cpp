@@ -21,6 +21,8 @@ void CashierCreateOrderState::EnterState() {
     const DataWorkshop* record = workshop ? workshop->Data() : nullptr;
     if (!slot || !cashier || !record)
         return;
+    if (Booster* booster = cashier->Booster())
+        slot->InitEffects(*booster);
     if (ItemPoint* item = cashier->GetItemPoint())
         item->Destroy();
     _created = slot->Created().Subscribe([this](const DataWorkshop& made) { OnCreated(made); });

@@ -6,6 +6,8 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/navigation/NavAgent.h"
 #include "infrastructure/ticks/TimerInfo.h"
+#include "level/boosts/Booster.h"
+#include "level/clothes/Clothes.h"
 #include "level/orders/ItemPoint.h"
 #include "level/staff/Cashier.h"
 #include "level/staff/CashierAnimator.h"
@@ -20,6 +22,7 @@ namespace {
 void ReadCashier(Cashier& c, engine::FieldReader& f) {
     ReadReference<engine::NavAgent>(f, "agent", [&](engine::NavAgent* a) { c.SetMeshAgent(a); });
     ReadReference<ItemPoint>(f, "itemPoint", [&](ItemPoint* p) { c.SetItemPoint(p); });
+    ReadReference<Booster>(f, "booster", [&](Booster* b) { c.SetBooster(b); });
 }
 
 }  // namespace
@@ -27,7 +30,10 @@ void ReadCashier(Cashier& c, engine::FieldReader& f) {
 void RegisterStaffComponents(engine::ContentRegistry& registry) {
     auto& c = registry.components;
     c.Register<Cashier>("Cashier", ReadCashier);
-    c.Register<Player>("Player", [](Player& p, engine::FieldReader& f) { ReadCashier(p, f); });
+    c.Register<Player>("Player", [](Player& p, engine::FieldReader& f) {
+        ReadCashier(p, f);
+        ReadReference<Clothes>(f, "clothes", [&](Clothes* clothes) { p.SetClothes(clothes); });
+    });
     c.Register<CashierAnimator>("CashierAnimator", [](CashierAnimator& a, engine::FieldReader& f) {
         ReadReference<engine::Animator>(f, "animator", [&](engine::Animator* x) { a.SetAnimator(x); });
         engine::AnimatorControllerRecord controller;

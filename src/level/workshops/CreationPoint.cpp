@@ -4,6 +4,7 @@
 
 #include "engine/di/Context.h"
 #include "engine/scene/GameObject.h"
+#include "level/boosts/BoostEffect.h"
 #include "level/orders/GameData.h"
 #include "level/workshops/DataWorkshop.h"
 #include "level/workshops/Workshop.h"
@@ -42,6 +43,11 @@ void CreationPoint::Init(Workshop& workshop) {
     }
 }
 
+void CreationPoint::InitEffects(Booster& booster) {
+    if (game::BoostEffect* effect = BoostEffect.Get())
+        effect->Init(booster, CashierTarget.Get());
+}
+
 Workshop* CreationPoint::GetWorkshop() const {
     return _workshop.Get();
 }
@@ -63,7 +69,8 @@ engine::Routine CreationPoint::Produce(float seconds) {
     const Workshop* workshop = _workshop.Get();
     if (const DataWorkshop* data = workshop ? workshop->Data() : nullptr)
         created_.Raise(*data);
-    // The staff boost display joins here.
+    if (game::BoostEffect* effect = BoostEffect.Get())
+        effect->Show();
     LeaderboardTaskEvents::UpdateTask(SubTaskId::CraftingItems, 1);
     if (_gameData)
         _gameData->CreationPoints.emplace_back(this);

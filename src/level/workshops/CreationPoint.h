@@ -11,6 +11,8 @@
 
 namespace game {
 
+class BoostEffect;
+class Booster;
 class DataWorkshop;
 class GameData;
 class Workshop;
@@ -23,13 +25,17 @@ public:
     engine::Handle<engine::Transform> CashierTarget;
     // The slot's animated model.
     engine::Handle<engine::Animator> Animatior;
+    // Shows the producing member's fired boosts when a product is done.
+    engine::Handle<game::BoostEffect> BoostEffect;
 
     void Inject(const engine::Resolver& resolver) override;
 
     // Joins the workshop and the free slots of the board; turns the model by the record's offset.
     void Init(Workshop& workshop);
+    // The producing member's boost holder and its place, for the boost icons.
+    void InitEffects(Booster& booster);
     // Makes one product in that many seconds of game time (a wait of 0 lasts one frame), raises
-    // Created, reports the crafted item to the league and frees the slot again.
+    // Created, shows the fired boosts, reports the crafted item to the league and frees the slot.
     void Create(float seconds);
     // The working animation.
     void Play();

@@ -12,6 +12,7 @@
 #include "engine/runtime/Engine.h"
 #include "infrastructure/helpers/BuyInfo.h"
 #include "infrastructure/staticdata/AssetPath.h"
+#include "level/boosts/BoostEffect.h"
 #include "level/workshops/CreationPoint.h"
 #include "level/workshops/DataBattleWorkshop.h"
 #include "level/workshops/DataWorkshop.h"
@@ -219,6 +220,7 @@ void RegisterWorkshopComponents(engine::ComponentRegistry& c) {
     c.Register<CreationPoint>("CreationPoint", [](CreationPoint& p, engine::FieldReader& f) {
         ReadReference(f, "cashierTarget", p.CashierTarget);
         ReadReference(f, "animatior", p.Animatior);
+        ReadReference(f, "boostEffect", p.BoostEffect);
     });
     c.Register<WorkshopPresenter>("WorkshopPresenter", [](WorkshopPresenter& p, engine::FieldReader& f) {
         f.ReadTemplate("particle", p.Particle);

@@ -1,0 +1,13 @@
+#include "infrastructure/shared/GameLayers.h"
+
+#include <string>
+
+#include "engine/scene/Layers.h"
+
+namespace game {
+
+void GameLayers::Name(engine::Layers& layers) {
+    layers.SetName(PreviewLayer, std::string(Preview));
+}
+
+}  // namespace game
