@@ -34,6 +34,7 @@
 #include "engine/crypto/RandomBytes.h"
 #include "engine/di/Container.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/LocalFileService.h"
 #include "engine/io/Preferences.h"
 #include "engine/net/HttpClient.h"
@@ -118,6 +119,15 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
         }
         script = std::move(parsed.actions);
     }
+    // One game per data folder, taken before anything opens a file of it and held to the end.
+    const engine::DataFolderLock folderLock(engine::ResolveDataFolder());
+    if (folderLock.GetState() == engine::DataFolderLock::State::Busy) {
+        err << "anvilworks: another game is running on this data folder\n";
+        return 3;
+    }
+    if (!folderLock.Held())
+        err << "anvilworks: the data folder cannot be locked (" << folderLock.Error()
+            << "); running anyway\n";
     game::ServedCounter::Reset();
     // Each run starts like a new process: a save folder without files gives a new save.
     game::SaveLoadService::ResetStorage();

@@ -46,6 +46,10 @@ Bytes FirstFourBlocks(const std::string& base64) {
     return Bytes(bytes.bytes.begin(), bytes.bytes.begin() + std::min<size_t>(64, bytes.bytes.size()));
 }
 
+const engine::ManualWallClock kClock{
+    engine::WallTime(std::chrono::sys_days(std::chrono::year(2024) / 3 / 30)) + std::chrono::hours(21)};
+const std::string kAside = ".unreadable-20240330-210000";
+
 SaveCipherSettings NistSettings() {
     SaveCipherSettings s;
     s.Key = B64(kNist128Key);
@@ -56,7 +60,7 @@ SaveCipherSettings NistSettings() {
 TEST(SaveCipher, MatchesTheNistVectors) {
     engine::MemoryFileService files;
     engine::SeededRandomBytes bytes;
-    AESUtils cipher(files, bytes, NistSettings());
+    AESUtils cipher(files, bytes, NistSettings(), kClock);
     const std::string plain = engine::AsText(Hex(kNistPlain));
     EXPECT_EQ(FirstFourBlocks(*cipher.EncryptSecondary(plain)), Hex(kNist128Cipher));
 
@@ -64,7 +68,7 @@ TEST(SaveCipher, MatchesTheNistVectors) {
     const std::string keyFile = *cipher.EncryptSecondary(R"({"Key": ")" + B64(kNist256Key) + R"(", "IV": ")" +
                                                          B64(kNistIv) + R"("})");
     files.Write("aes.key", keyFile);
-    ASSERT_EQ(cipher.LoadOrCreateKey(""), AESUtils::KeyState::Loaded);
+    ASSERT_EQ(cipher.LoadOrCreateKey(), AESUtils::KeyState::Loaded);
     const std::string encrypted = *cipher.Encrypt(plain);
     EXPECT_EQ(FirstFourBlocks(encrypted), Hex(kNist256Cipher));
     EXPECT_EQ(*cipher.Decrypt(encrypted), plain);
@@ -79,8 +83,8 @@ TEST(SaveCipher, KeyFileIsKeptAcrossTwoStarts) {
     std::string encrypted;
     {
         engine::LocalFileService files(folder.Path());
-        AESUtils cipher(files, bytes, savetest::TestSettings());
-        EXPECT_EQ(cipher.LoadOrCreateKey(""), AESUtils::KeyState::Created);
+        AESUtils cipher(files, bytes, savetest::TestSettings(), kClock);
+        EXPECT_EQ(cipher.LoadOrCreateKey(), AESUtils::KeyState::Created);
         encrypted = *cipher.Encrypt("Gold: 10 — ünïcödé");
         const std::string keyText = *cipher.DecryptSecondary(files.Read("aes.key").text);
         EXPECT_NE(keyText.find("\n  \"Key\": \""), std::string::npos) << keyText;
@@ -88,8 +92,8 @@ TEST(SaveCipher, KeyFileIsKeptAcrossTwoStarts) {
         EXPECT_EQ(files.Read("aes.key.bak").text, files.Read("aes.key").text);
     }
     engine::LocalFileService files(folder.Path());
-    AESUtils cipher(files, bytes, savetest::TestSettings());
-    EXPECT_EQ(cipher.LoadOrCreateKey(""), AESUtils::KeyState::Loaded);
+    AESUtils cipher(files, bytes, savetest::TestSettings(), kClock);
+    EXPECT_EQ(cipher.LoadOrCreateKey(), AESUtils::KeyState::Loaded);
     EXPECT_EQ(*cipher.Encrypt("Gold: 10 — ünïcödé"), encrypted);
     EXPECT_EQ(*cipher.Decrypt(encrypted), "Gold: 10 — ünïcödé");
 }
@@ -99,17 +103,17 @@ TEST(SaveCipher, BackupKeyReplacesABrokenKeyFile) {
     engine::SeededRandomBytes bytes(3);
     std::string encrypted;
     {
-        AESUtils cipher(files, bytes, savetest::TestSettings());
-        cipher.LoadOrCreateKey("");
+        AESUtils cipher(files, bytes, savetest::TestSettings(), kClock);
+        cipher.LoadOrCreateKey();
         encrypted = *cipher.Encrypt("saved");
     }
     const std::string good = files.Read("aes.key").text;
     files.Write("aes.key", good.substr(0, 20));
-    AESUtils cipher(files, bytes, savetest::TestSettings());
-    EXPECT_EQ(cipher.LoadOrCreateKey(".aside"), AESUtils::KeyState::Loaded);
+    AESUtils cipher(files, bytes, savetest::TestSettings(), kClock);
+    EXPECT_EQ(cipher.LoadOrCreateKey(), AESUtils::KeyState::Loaded);
     EXPECT_EQ(*cipher.Decrypt(encrypted), "saved");
     EXPECT_EQ(files.Read("aes.key").text, good);
-    EXPECT_EQ(files.Read("aes.key.aside").text, good.substr(0, 20));
+    EXPECT_EQ(files.Read("aes.key" + kAside).text, good.substr(0, 20));
 }
 
 class SaveKeyLost : public savetest::SaveFixture {};
@@ -145,6 +149,30 @@ TEST_F(SaveKeyLost, UnreadableFilesAreMovedAsideBeforeAFreshStart) {
 
     ASSERT_TRUE(service.Save());
     EXPECT_EQ(files.Text("MainStorage.so.unreadable-20240330-210000"), before.at("MainStorage.so"));
+}
+
+// The key lost twice within one second: each time, the key files and the saves they locked are kept
+// under names of their own.
+TEST_F(SaveKeyLost, LostTwiceInOneSecondKeepsEveryGenerationAside) {
+    std::vector<std::string> savedMain;
+    for (int start = 0; start < 3; ++start) {
+        ResetProcess();
+        SaveLoadService service = MakeService();
+        EXPECT_EQ(service.KeyState(), AESUtils::KeyState::Created);
+        service.Load();
+        EXPECT_EQ(SaveLoadService::MainStorage().MoneyData.Money, 10);
+        SaveLoadService::MainStorage().MoneyData.Money = 1000 + start;
+        ASSERT_TRUE(service.Save());
+        savedMain.push_back(files.Text("MainStorage.so"));
+        files.Write("aes.key", "broken key " + std::to_string(start));
+        files.Write("aes.key.bak", "broken backup " + std::to_string(start));
+    }
+    for (const auto& [suffix, start] : {std::pair{std::string(), 0}, std::pair{std::string("-2"), 1}}) {
+        const std::string n = std::to_string(start);
+        EXPECT_EQ(files.Text("aes.key.unreadable-20240330-210000" + suffix), "broken key " + n);
+        EXPECT_EQ(files.Text("aes.key.bak.unreadable-20240330-210000" + suffix), "broken backup " + n);
+        EXPECT_EQ(files.Text("MainStorage.so.unreadable-20240330-210000" + suffix), savedMain[start]);
+    }
 }
 
 TEST_F(SaveKeyLost, WrongSettingsNeverTouchTheSavedFiles) {
@@ -191,12 +219,12 @@ TEST(SaveCipherSettingsTest, ResourceThenEnvironmentAndNeverLogged) {
 
     engine::MemoryFileService files;
     engine::SeededRandomBytes bytes;
-    AESUtils cipher(files, bytes, settings);
-    ASSERT_EQ(cipher.LoadOrCreateKey(""), AESUtils::KeyState::Created);
+    AESUtils cipher(files, bytes, settings, kClock);
+    ASSERT_EQ(cipher.LoadOrCreateKey(), AESUtils::KeyState::Created);
     const std::string keyText = *cipher.DecryptSecondary(files.Read("aes.key").text);
     files.Write("aes.key", "broken");
     files.Write("aes.key.bak", "broken");
-    cipher.LoadOrCreateKey(".old");
+    cipher.LoadOrCreateKey();
     for (const auto& line : log.Lines()) {
         EXPECT_EQ(line.condition.find(overrideKey), std::string::npos) << line.condition;
         EXPECT_EQ(line.condition.find(keyText.substr(12, 20)), std::string::npos) << line.condition;
@@ -211,8 +239,8 @@ TEST(SaveCipherSettingsTest, ShippedSettingsMakeAUsableCipher) {
     testsupport::LogCapture log;
     engine::MemoryFileService files;
     engine::SeededRandomBytes bytes;
-    AESUtils cipher(files, bytes, SaveCipherSettings::Load(store, none));
-    EXPECT_EQ(cipher.LoadOrCreateKey(""), AESUtils::KeyState::Created);
+    AESUtils cipher(files, bytes, SaveCipherSettings::Load(store, none), kClock);
+    EXPECT_EQ(cipher.LoadOrCreateKey(), AESUtils::KeyState::Created);
     EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 }
 

@@ -273,6 +273,55 @@ TEST_F(WinTest, AnEventWinClearsOnlyTheEventWorldAndLoadsTheNextEventLevelAlone)
     EXPECT_FALSE(IsLoaded("Meta"));
 }
 
+// The win's save killed after each of its changes: 3 new files, the journal, 2 renames per file and
+// the journal's removal. The next start finds the level won or not won, never a mix.
+constexpr int kWinSaveChanges = 11;
+
+class WinKillTest : public WinTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WinKillTest, TheNextStartFindsTheLevelWonOrNotWon) {
+    StartLevel("Story_Location_1");
+    game::LocalStorage& main = SaveLoadService::MainStorage();
+    game::GeneralData& general = *main.GeneralData;
+    Play(main);
+    SaveLoadService::EventStorage().MoneyData.Money = 42;
+    general.Crystal = 77;
+    general.MetaData.WinCount = 3;
+    ASSERT_TRUE(Save().Save());
+    const std::string before = savetest::SavedRecords(general);
+
+    // The records as the win saves them: the scene change that follows touches them again.
+    std::string after;
+    files.beforeChange = [&] {
+        if (after.empty())
+            after = savetest::SavedRecords(general);
+    };
+    files.StopAfter(GetParam());
+    Machine("Story_Location_1")->Enter<game::GameWinState>();
+    files.beforeChange = nullptr;
+    ASSERT_NE(before, after);
+    EXPECT_EQ(files.refused > 0, GetParam() < kWinSaveChanges);
+    files.Revive();
+
+    savetest::RecordingFiles disk;
+    files.CopyTo(disk);
+    SaveLoadService::ResetStorage();
+    SaveLoadService next(disk, *clock, randomBytes, savetest::TestSettings());
+    next.Load();
+    const std::string found = savetest::SavedRecords(next.SharedGeneralData());
+    if (GetParam() == 0) {
+        EXPECT_EQ(found, before);
+    } else if (GetParam() >= kWinSaveChanges) {
+        EXPECT_EQ(found, after);
+    } else {
+        EXPECT_TRUE(found == before || found == after) << found;
+    }
+    EXPECT_TRUE(next.Save());
+    EXPECT_FALSE(disk.Exists(std::string(SaveLoadService::kJournalFile)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, WinKillTest, ::testing::Range(0, kWinSaveChanges + 1));
+
 TEST_F(WinTest, AWinWithoutARenovationRecordPlaysTheSameLevelAgain) {
     game::DataScene bare;
     AddLevel("Story_Location_1", bare);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <tuple>
 
 #include "SaveTestSupport.h"
 #include "engine/data/JsonRecord.h"
@@ -41,10 +43,12 @@ TEST_F(SaveLoad, NewInstallStartsFromDefaultsAndWritesAllThreeFiles) {
 
     files.log.clear();
     ASSERT_TRUE(service.Save());
-    // Every new file is complete before the first saved one is replaced, then event, main, shared.
+    // Every new file and then the journal are complete before the first saved one is replaced, then
+    // event, main, shared.
     const std::vector<std::string> first{"write EventStorage.so.new",
                                          "write MainStorage.so.new",
                                          "write GeneralData.so.new",
+                                         "write SaveCommit.journal",
                                          "move EventStorage.so.new -> EventStorage.so",
                                          "move MainStorage.so.new -> MainStorage.so",
                                          "move GeneralData.so.new -> GeneralData.so"};
@@ -55,11 +59,13 @@ TEST_F(SaveLoad, NewInstallStartsFromDefaultsAndWritesAllThreeFiles) {
 
     files.log.clear();
     ASSERT_TRUE(service.Save());
-    EXPECT_EQ(files.log[3], "move EventStorage.so -> EventStorage.so.bak");
-    EXPECT_EQ(files.log[4], "move EventStorage.so.new -> EventStorage.so");
-    EXPECT_EQ(files.log.size(), 9u);
-    for (const auto& [name, text] : files.Files())
+    EXPECT_EQ(files.log[4], "move EventStorage.so -> EventStorage.so.bak");
+    EXPECT_EQ(files.log[5], "move EventStorage.so.new -> EventStorage.so");
+    EXPECT_EQ(files.log.size(), 10u);
+    for (const auto& [name, text] : files.Files()) {
         EXPECT_EQ(name.find(".new"), std::string::npos) << name;
+        EXPECT_NE(name, "SaveCommit.journal");
+    }
 }
 
 // A populated tree written by one process reads back the same in the next.
@@ -166,8 +172,8 @@ TEST_P(SaveLoadFallback, FallsBackToTheBackupThenToDefaults) {
     // Another install's key: decrypts nothing here.
     engine::MemoryFileService otherFiles;
     engine::SeededRandomBytes otherBytes(99);
-    AESUtils other(otherFiles, otherBytes, savetest::TestSettings());
-    other.LoadOrCreateKey("");
+    AESUtils other(otherFiles, otherBytes, savetest::TestSettings(), clock);
+    other.LoadOrCreateKey();
 
     const std::string good = *service.Cipher().Encrypt(GoldText(555));
     const std::string backup = *service.Cipher().Encrypt(GoldText(111));
@@ -279,28 +285,250 @@ TEST_F(SaveLoad, FailedWriteKeepsTheSavedFiles) {
     EXPECT_EQ(files.Files(), before);
 }
 
-TEST_F(SaveLoad, FailedRenameRestoresThatFileAndSavesTheOthers) {
+// A save cut off after it was complete is finished before anything else is written: by the next
+// save of this process, or by the next start, which meanwhile reads the save where it waits.
+TEST_F(SaveLoad, ASaveCutOffByAFailedRenameIsFinishedByTheNextSaveOrStart) {
     SaveLoadService service = MakeService();
     service.Load();
     ASSERT_TRUE(service.Save());
-    const std::string mainBefore = files.Text("MainStorage.so");
     const std::string eventBefore = files.Text("EventStorage.so");
     SaveLoadService::MainStorage().MoneyData.Money = 5000;
     SaveLoadService::EventStorage().MoneyData.Money = 6000;
+    const std::string committed = savetest::SavedRecords(service.SharedGeneralData());
 
     testsupport::LogCapture log;
     files.failMovesTo.insert("MainStorage.so");
     EXPECT_FALSE(service.Save());
-    EXPECT_TRUE(log.Contains("Could not save MainStorage.so"));
-    EXPECT_EQ(files.Text("MainStorage.so"), mainBefore);
-    EXPECT_FALSE(files.Exists("MainStorage.so.new"));
-    EXPECT_NE(files.Text("EventStorage.so"), eventBefore);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+    EXPECT_TRUE(files.Exists("SaveCommit.journal"));
     EXPECT_EQ(files.Text("EventStorage.so.bak"), eventBefore);
+    const std::string waiting = files.Text("MainStorage.so.new");
+
+    // A later save in the same process writes nothing that could join the unfinished one.
+    SaveLoadService::MainStorage().MoneyData.Money = 1;
+    EXPECT_FALSE(service.Save());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2u);
+    EXPECT_EQ(files.Text("MainStorage.so.new"), waiting);
+    savetest::RecordingFiles disk;
+    files.CopyTo(disk);
 
     files.failMovesTo.clear();
     EXPECT_TRUE(service.Save());
-    EXPECT_EQ(Plain(Decrypted(service, "MainStorage.so"))["MoneyData"]["Money"], 5000);
+    EXPECT_FALSE(files.Exists("SaveCommit.journal"));
+    EXPECT_EQ(Plain(Decrypted(service, "MainStorage.so"))["MoneyData"]["Money"], 1);
+    EXPECT_EQ(Plain(Decrypted(service, "MainStorage.so.bak"))["MoneyData"]["Money"], 5000);
+
+    // The next process over the unfinished save, its renames still failing, then working again.
+    ResetProcess();
+    disk.failMovesTo.insert("MainStorage.so");
+    SaveLoadService next(disk, clock, randomBytes, savetest::TestSettings());
+    next.Load();
+    EXPECT_EQ(savetest::SavedRecords(next.SharedGeneralData()), committed);
+    disk.failMovesTo.clear();
+    EXPECT_TRUE(next.Save());
+    EXPECT_FALSE(disk.Exists("SaveCommit.journal"));
+    EXPECT_FALSE(disk.Exists("MainStorage.so.new"));
+    EXPECT_EQ(Plain(*next.Cipher().Decrypt(disk.Text("MainStorage.so")))["MoneyData"]["Money"], 5000);
 }
+
+// A process killed after any number of a save's changes finds at its next start the save before or
+// the save after, all three records together, and saves again from there.
+TEST_F(SaveLoad, AKillAtAnyStepLeavesTheSaveBeforeOrTheSaveAfter) {
+    for (const bool firstSave : {true, false}) {
+        SCOPED_TRACE(firstSave ? "the first save of an install" : "a save over an earlier one");
+        savetest::RecordingFiles start;
+        {
+            SaveLoadService service(start, clock, randomBytes, savetest::TestSettings());
+            service.Load();
+            if (!firstSave) {
+                SaveLoadService::MainStorage().MoneyData.Money = 300;
+                SaveLoadService::MainStorage().WorkshopData.WorkshopsLevels[WorkshopType::Axe] = 4;
+                service.SharedGeneralData().Crystal = 5;
+                ASSERT_TRUE(service.Save());
+            }
+        }
+        bool finished = false;
+        for (int changes = 0; !finished; ++changes) {
+            SCOPED_TRACE("killed after " + std::to_string(changes) + " changes");
+            ASSERT_LT(changes, 40);
+            ResetProcess();
+            savetest::RecordingFiles disk;
+            start.CopyTo(disk);
+            std::string before, after;
+            {
+                SaveLoadService service(disk, clock, randomBytes, savetest::TestSettings());
+                service.Load();
+                before = savetest::SavedRecords(service.SharedGeneralData());
+                // A won level changes all three records.
+                GeneralData& general = service.SharedGeneralData();
+                SaveLoadService::ClearMainStorage();
+                SaveLoadService::MainStorage().AnalyticsData.LvlNum += 1;
+                SaveLoadService::EventStorage().MoneyData.Money = 70;
+                general.CurrentLevel = LevelType::Location_2;
+                general.Crystal += 3;
+                after = savetest::SavedRecords(general);
+                disk.StopAfter(changes);
+                const bool saved = service.Save();
+                finished = disk.refused == 0;
+                EXPECT_EQ(saved, finished);
+            }
+            ResetProcess();
+            savetest::RecordingFiles next;
+            disk.CopyTo(next);
+            SaveLoadService service(next, clock, randomBytes, savetest::TestSettings());
+            service.Load();
+            const std::string found = savetest::SavedRecords(service.SharedGeneralData());
+            EXPECT_TRUE(found == before || found == after) << found;
+            if (changes == 0) {
+                EXPECT_EQ(found, before);
+            }
+            if (finished) {
+                EXPECT_EQ(found, after);
+            }
+            ASSERT_TRUE(service.Save());
+            for (const auto& [name, text] : next.Files()) {
+                EXPECT_EQ(name.find(".new"), std::string::npos) << name;
+                EXPECT_EQ(name.find("unreadable"), std::string::npos) << name;
+                EXPECT_NE(name, "SaveCommit.journal");
+            }
+        }
+    }
+}
+
+// The journal is written only once the new files are complete: that it is there is the commit,
+// whatever it holds.
+TEST_F(SaveLoad, AnUnreadableJournalStillFinishesTheSave) {
+    {
+        SaveLoadService service = MakeService();
+        service.Load();
+        ASSERT_TRUE(service.Save());
+        SaveLoadService::MainStorage().MoneyData.Money = 777;
+        files.StopAfter(4);
+        EXPECT_FALSE(service.Save());
+    }
+    files.Revive();
+    ASSERT_TRUE(files.Exists("SaveCommit.journal"));
+    files.Write("SaveCommit.journal", std::string("\xff\x00\x13", 3));
+    files.FailReadsOf("SaveCommit.journal");
+    ResetProcess();
+    SaveLoadService service = MakeService();
+    service.Load();
+    EXPECT_EQ(SaveLoadService::MainStorage().MoneyData.Money, 777);
+    EXPECT_FALSE(files.Exists("SaveCommit.journal"));
+    EXPECT_FALSE(files.Exists("MainStorage.so.new"));
+}
+
+// The same file broken at two starts within one second: both broken texts are kept.
+TEST_F(SaveLoad, BrokenFilesKeptAsideInOneSecondNeverReplaceEachOther) {
+    for (const char* text : {"first", "second"}) {
+        ResetProcess();
+        files.Write("MainStorage.so", text);
+        SaveLoadService service = MakeService();
+        service.Load();
+    }
+    EXPECT_EQ(files.Text("MainStorage.so" + kAside), "first");
+    EXPECT_EQ(files.Text("MainStorage.so" + kAside + "-2"), "second");
+}
+
+// One of the three files as the broken-file cases see it: a record with one number, and the number
+// as loaded.
+struct SavedFileCase {
+    const char* name;
+    std::string (*record)(const std::string& number);
+    double (*loaded)(SaveLoadService& service);
+    double defaults;
+};
+
+const SavedFileCase kSavedFiles[] = {
+    {"MainStorage", [](const std::string& n) { return R"({"MoneyData":{"Money":)" + n + "}}"; },
+     [](SaveLoadService&) { return SaveLoadService::MainStorage().MoneyData.Money; }, 10},
+    {"EventStorage",
+     [](const std::string& n) { return R"({"OtherData":{},"MoneyData":{"Money":)" + n + "}}"; },
+     [](SaveLoadService&) { return SaveLoadService::EventStorage().MoneyData.Money; }, 10},
+    {"GeneralData", [](const std::string& n) { return R"({"MetaData":{"WinCount":2},"Crystal":)" + n + "}"; },
+     [](SaveLoadService& s) { return static_cast<double>(s.SharedGeneralData().Crystal); }, 0},
+};
+
+struct BrokenTextCase {
+    const char* name;
+    std::string (*text)(const AESUtils& cipher, const SavedFileCase& file);
+};
+
+const BrokenTextCase kBrokenTexts[] = {
+    {"out_of_range", [](const AESUtils& c, const SavedFileCase& f) { return *c.Encrypt(f.record("1e400")); }},
+    {"wrong_type",
+     [](const AESUtils& c, const SavedFileCase& f) { return *c.Encrypt(f.record(R"("lots")")); }},
+    {"truncated",
+     [](const AESUtils& c, const SavedFileCase& f) {
+         const std::string full = *c.Encrypt(f.record("555"));
+         return full.substr(0, full.size() / 2);
+     }},
+    {"empty", [](const AESUtils&, const SavedFileCase&) { return std::string(); }},
+    {"binary",
+     [](const AESUtils&, const SavedFileCase&) {
+         return std::string(
+             "\x7f"
+             "ELF\x02\x01\x00\xff\xfe",
+             9);
+     }},
+};
+
+class SaveLoadBrokenFile : public SaveLoad,
+                           public ::testing::WithParamInterface<std::tuple<SavedFileCase, BrokenTextCase>> {
+protected:
+    const SavedFileCase& File() const { return std::get<0>(GetParam()); }
+    std::string Path() const { return std::string(File().name) + ".so"; }
+    std::string Broken(const SaveLoadService& service) const {
+        return std::get<1>(GetParam()).text(service.Cipher(), File());
+    }
+};
+
+TEST_P(SaveLoadBrokenFile, IsKeptAsideAndItsBackupIsRead) {
+    SaveLoadService service = MakeService();
+    const std::string broken = Broken(service);
+    files.Write(Path(), broken);
+    files.Write(Path() + ".bak", *service.Cipher().Encrypt(File().record("111")));
+
+    testsupport::LogCapture log;
+    service.Load();
+    EXPECT_EQ(File().loaded(service), 111);
+    EXPECT_FALSE(files.Exists(Path()));
+    ASSERT_TRUE(files.Exists(Path() + kAside));
+    EXPECT_EQ(files.Text(Path() + kAside), broken);
+    // One line for what became of the file, one for where it was kept.
+    EXPECT_TRUE(log.Contains(Path() + " cannot be read"));
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 2u);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+}
+
+TEST_P(SaveLoadBrokenFile, WithABrokenBackupStartsAnewAndTheNextSavesKeepBoth) {
+    SaveLoadService service = MakeService();
+    const std::string broken = Broken(service);
+    files.Write(Path(), broken);
+    files.Write(Path() + ".bak", broken);
+
+    testsupport::LogCapture log;
+    service.Load();
+    EXPECT_EQ(File().loaded(service), File().defaults);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 2u);
+
+    ASSERT_TRUE(service.Save());
+    ASSERT_TRUE(service.Save());
+    for (const std::string& aside : {Path() + kAside, Path() + ".bak" + kAside}) {
+        ASSERT_TRUE(files.Exists(aside)) << aside;
+        EXPECT_EQ(files.Text(aside), broken) << aside;
+    }
+    EXPECT_TRUE(Plain(Decrypted(service, Path())).is_object());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveLoadBrokenFile,
+                         ::testing::Combine(::testing::ValuesIn(kSavedFiles),
+                                            ::testing::ValuesIn(kBrokenTexts)),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param).name) + "_" +
+                                    std::get<1>(param.param).name;
+                         });
 
 struct MigrationCase {
     const char* name;
@@ -351,6 +579,9 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"FirstLaunch":false,"CompleteGuideSteps":[3]})",
                       R"(,"Version":1)",
                       {TutorialType::ShowUpgradeWidget}},
+        // A version older than any migration is the oldest one: one step, not two billion.
+        MigrationCase{"version_int_min", R"({"FirstLaunch":false})", R"(,"Version":-2147483648)",
+                      AllStepsAfter({})},
         // An event storage that no file filled is new, not a save from before versioning.
         MigrationCase{"event_storage_unreadable",
                       R"({"FirstLaunch":false,"CompleteGuideSteps":[3]})",

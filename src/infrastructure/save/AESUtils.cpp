@@ -6,6 +6,7 @@
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Base64.h"
 #include "engine/data/JsonRecord.h"
+#include "engine/io/AsideFile.h"
 #include "infrastructure/save/KeyData.h"
 
 namespace game {
@@ -45,8 +46,8 @@ std::optional<engine::Bytes> DecodeSized(std::string_view base64, size_t size) {
 }  // namespace
 
 AESUtils::AESUtils(engine::IFileService& files, engine::IRandomBytes& randomBytes,
-                   const SaveCipherSettings& settings)
-    : files_(files), randomBytes_(randomBytes) {
+                   const SaveCipherSettings& settings, const engine::IWallClock& clock)
+    : files_(files), randomBytes_(randomBytes), clock_(clock) {
     auto key = DecodeSized(settings.Key, kSecondarySize);
     auto iv = DecodeSized(settings.IV, kSecondarySize);
     if (key && iv) {
@@ -61,7 +62,7 @@ AESUtils::AESUtils(engine::IFileService& files, engine::IRandomBytes& randomByte
     }
 }
 
-AESUtils::KeyState AESUtils::LoadOrCreateKey(std::string_view asideSuffix) {
+AESUtils::KeyState AESUtils::LoadOrCreateKey() {
     hasKey_ = false;
     if (!secondaryOk_)
         return KeyState::Unavailable;
@@ -84,7 +85,7 @@ AESUtils::KeyState AESUtils::LoadOrCreateKey(std::string_view asideSuffix) {
         iv_ = std::move(keys->iv);
         hasKey_ = true;
         if (files_.Exists(KeyFile))
-            MoveAside(KeyFile, asideSuffix);
+            engine::KeepAside(files_, KeyFile, clock_);
         const engine::FileText backup = files_.Read(KeyBackupFile);
         if (!backup.Ok() || !files_.Write(KeyFile, backup.text))
             engine::Console::LogWarning(fmt::format("Could not restore {} from {}", KeyFile, KeyBackupFile));
@@ -94,9 +95,9 @@ AESUtils::KeyState AESUtils::LoadOrCreateKey(std::string_view asideSuffix) {
 
     const bool hadKeyFile = files_.Exists(KeyFile) || files_.Exists(KeyBackupFile);
     if (files_.Exists(KeyFile))
-        MoveAside(KeyFile, asideSuffix);
+        engine::KeepAside(files_, KeyFile, clock_);
     if (files_.Exists(KeyBackupFile))
-        MoveAside(KeyBackupFile, asideSuffix);
+        engine::KeepAside(files_, KeyBackupFile, clock_);
     if (hadKeyFile) {
         engine::Console::LogError(fmt::format(
             "The save key file {} cannot be read; it was moved aside and a new key is made", KeyFile));
@@ -165,15 +166,6 @@ bool AESUtils::StoreKey(const Keys& keys) {
         engine::Console::LogWarning(
             fmt::format("Could not write the backup {} of the save key", KeyBackupFile));
     return true;
-}
-
-void AESUtils::MoveAside(std::string_view name, std::string_view suffix) {
-    const std::string target = std::string(name) + std::string(suffix);
-    if (const engine::FileStatus moved = files_.Move(name, target); !moved) {
-        engine::Console::LogError(fmt::format("Could not move {} aside: {}", name, moved.message));
-    } else {
-        engine::Console::LogWarning(fmt::format("Moved the unreadable file {} to {}", name, target));
-    }
 }
 
 std::optional<std::string> AESUtils::Encrypt(std::string_view text) const {

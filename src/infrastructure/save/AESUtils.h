@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/WallClock.h"
 #include "engine/crypto/Bytes.h"
 #include "engine/crypto/RandomBytes.h"
 #include "engine/io/FileService.h"
@@ -28,12 +29,13 @@ public:
         Created,
     };
 
+    // The clock names the files kept aside.
     AESUtils(engine::IFileService& files, engine::IRandomBytes& randomBytes,
-             const SaveCipherSettings& settings);
+             const SaveCipherSettings& settings, const engine::IWallClock& clock);
 
     // Reads the key file, else its backup, else makes a new key and writes both. A key file that
-    // cannot be read is moved aside to its name plus `asideSuffix`, never deleted.
-    KeyState LoadOrCreateKey(std::string_view asideSuffix);
+    // cannot be read is kept aside (engine::KeepAside), never deleted.
+    KeyState LoadOrCreateKey();
     bool HasKey() const { return hasKey_; }
 
     std::optional<std::string> Encrypt(std::string_view text) const;
@@ -49,10 +51,10 @@ private:
     };
     std::optional<Keys> ReadKeyFile(std::string_view name) const;
     bool StoreKey(const Keys& keys);
-    void MoveAside(std::string_view name, std::string_view suffix);
 
     engine::IFileService& files_;
     engine::IRandomBytes& randomBytes_;
+    const engine::IWallClock& clock_;
     engine::Bytes secondaryKey_;
     engine::Bytes secondaryIv_;
     bool secondaryOk_ = false;

@@ -1,13 +1,14 @@
 #include "infrastructure/save/SaveLoadService.h"
 
-#include <chrono>
+#include <array>
 #include <type_traits>
 
 #include <fmt/format.h>
 
 #include "engine/core/Console.h"
 #include "engine/data/JsonRecord.h"
-#include "engine/data/UniversalTime.h"
+#include "engine/io/AsideFile.h"
+#include "infrastructure/save/migrations/MigrateSave.h"
 #include "infrastructure/save/migrations/Migration_0_1.h"
 #include "infrastructure/shared/GameExtensions.h"
 
@@ -38,17 +39,20 @@ std::string TemporaryOf(const std::string& path) {
     return path + std::string(SaveLoadService::kTemporaryExtension);
 }
 
+// Event, main, shared: the order the files are written and put in place.
+constexpr std::array<std::string_view, 3> kSaveOrder{
+    SaveLoadService::kEventStorageFile, SaveLoadService::kMainStorageFile, SaveLoadService::kGeneralDataFile};
+
 }  // namespace
 
 SaveLoadService::SaveLoadService(engine::IFileService& files, const engine::IWallClock& clock,
                                  engine::IRandomBytes& randomBytes, const SaveCipherSettings& settings)
     : files_(files),
       clock_(clock),
-      cipher_(files, randomBytes, settings),
+      cipher_(files, randomBytes, settings, clock),
       keyState_(AESUtils::KeyState::Unavailable),
-      generalData_(std::make_shared<GeneralData>()),
-      savedFiles_{SavedFile{kEventStorageFile}, SavedFile{kMainStorageFile}, SavedFile{kGeneralDataFile}} {
-    keyState_ = cipher_.LoadOrCreateKey(AsideSuffix());
+      generalData_(std::make_shared<GeneralData>()) {
+    keyState_ = cipher_.LoadOrCreateKey();
     migrations_.push_back(std::make_unique<Migration_0_1>());
 }
 
@@ -90,75 +94,128 @@ void SaveLoadService::ResetStorage() {
 }
 
 void SaveLoadService::Load() {
+    const bool installed = RecoverInterruptedSave();
     LocalStorage& main = MainStorage();
     LocalStorage& event = EventStorage();
-    LoadFile(savedFiles_[1], main);
-    LoadFile(savedFiles_[0], event);
-    LoadFile(savedFiles_[2], *generalData_);
+    const bool mainFilled = LoadFile(kMainStorageFile, main, !installed);
+    const bool eventFilled = LoadFile(kEventStorageFile, event, !installed);
+    LoadFile(kGeneralDataFile, *generalData_, !installed);
 
     main.GeneralData.record = generalData_;
     event.GeneralData.record = generalData_;
 
     // A storage that no file filled is new, not a save from before versioning.
-    for (auto [storage, file] : {std::pair{&main, &savedFiles_[1]}, std::pair{&event, &savedFiles_[0]}}) {
-        if (file->state != FileState::Loaded && file->state != FileState::FromBackup)
-            storage->Version = CURRENT_VERSION;
-    }
+    if (!mainFilled)
+        main.Version = CURRENT_VERSION;
+    if (!eventFilled)
+        event.Version = CURRENT_VERSION;
 
-    Migrate(main);
-    Migrate(event);
+    MigrateSave(main, migrations_, CURRENT_VERSION);
+    MigrateSave(event, migrations_, CURRENT_VERSION);
     main.Version = CURRENT_VERSION;
     event.Version = CURRENT_VERSION;
 
     Statics().current = Statics().main;
 }
 
-void SaveLoadService::Migrate(LocalStorage& storage) {
-    while (storage.Version < CURRENT_VERSION) {
-        for (const auto& migration : migrations_) {
-            if (migration->FromVersion() == storage.Version) {
-                migration->Migrate(storage);
-                break;
+// The three files change together. Invariant: with no journal, the saved files hold the last
+// committed save and any ".new" is an unfinished one; with the journal, the save is committed: a file
+// whose ".new" is left has the save there (its previous content still in the file or already in its
+// ".bak"), every other file has it in place. Save flushes all three ".new" files before it writes the
+// journal and removes the journal only once they are in place; a start (here) finishes a committed
+// save and drops an unfinished one. So a process killed at any point comes back to the save before
+// or the save after, never a mix.
+bool SaveLoadService::RecoverInterruptedSave() {
+    if (files_.Exists(kJournalFile)) {
+        // The journal's content is never needed: that it exists is the commit.
+        if (!FinishCommit())
+            return false;
+        engine::Console::LogWarning("The last save was cut off after it was complete; it has been finished");
+        return true;
+    }
+    bool dropped = false;
+    for (const std::string_view name : kSaveOrder) {
+        const std::string temporary = TemporaryOf(PathOf(name));
+        if (files_.Exists(temporary)) {
+            files_.Delete(temporary);
+            dropped = true;
+        }
+    }
+    if (dropped)
+        engine::Console::LogWarning(
+            "The last save was cut off before it was complete; the game goes on from the save before it");
+    return true;
+}
+
+bool SaveLoadService::FinishCommit() {
+    for (const std::string_view name : kSaveOrder) {
+        const std::string path = PathOf(name);
+        const std::string temporary = TemporaryOf(path);
+        if (!files_.Exists(temporary))
+            continue;
+        if (files_.Exists(path)) {
+            if (const engine::FileStatus kept = files_.Move(path, BackupOf(path)); !kept) {
+                engine::Console::LogError(fmt::format(
+                    "The save could not be put in place ({}); it is finished at the next save or start",
+                    kept.message));
+                return false;
             }
         }
-        storage.Version += 1;
+        if (const engine::FileStatus installed = files_.Move(temporary, path); !installed) {
+            engine::Console::LogError(fmt::format(
+                "The save could not be put in place ({}); it is finished at the next save or start",
+                installed.message));
+            return false;
+        }
     }
+    if (const engine::FileStatus removed = files_.Delete(kJournalFile); !removed) {
+        engine::Console::LogError(fmt::format(
+            "The save is in place but its journal could not be removed ({}); the next save tries again",
+            removed.message));
+        return false;
+    }
+    return true;
 }
 
 template <typename T>
-void SaveLoadService::LoadFile(SavedFile& file, T& record) {
-    const std::string path = PathOf(file.name);
+bool SaveLoadService::LoadFile(std::string_view name, T& record, bool commitPending) {
+    const std::string path = PathOf(name);
     const std::string backup = BackupOf(path);
-    std::string why;
-    bool tried = false;
-    file.state = FileState::Missing;
-    if (files_.Exists(path)) {
-        tried = true;
-        if (TryLoad(path, record, why)) {
-            file.state = FileState::Loaded;
-            return;
-        }
-        engine::Console::LogWarning(fmt::format("{} cannot be read ({}); trying {}", path, why, backup));
-        MoveAside(path);
+    // A committed save that could not be put in place is read from where it waits.
+    const std::string primary = commitPending && files_.Exists(TemporaryOf(path)) ? TemporaryOf(path) : path;
+    std::string primaryWhy;
+    bool primaryBroken = false;
+    if (files_.Exists(primary)) {
+        if (TryLoad(primary, record, primaryWhy))
+            return true;
+        primaryBroken = true;
+        engine::KeepAside(files_, primary, clock_);
     }
     if (files_.Exists(backup)) {
-        tried = true;
-        if (TryLoad(backup, record, why)) {
-            engine::Console::LogWarning(fmt::format("{} was read from its backup {}", path, backup));
-            file.state = FileState::FromBackup;
-            return;
+        std::string backupWhy;
+        if (TryLoad(backup, record, backupWhy)) {
+            engine::Console::LogWarning(
+                primaryBroken ? fmt::format("{} cannot be read ({}); it was read from its backup {}", primary,
+                                            primaryWhy, backup)
+                              : fmt::format("{} is missing; it was read from its backup {}", path, backup));
+            return true;
         }
-        engine::Console::LogWarning(fmt::format("{} cannot be read ({})", backup, why));
-        MoveAside(backup);
+        engine::KeepAside(files_, backup, clock_);
+        engine::Console::LogError(
+            primaryBroken ? fmt::format("Neither {} ({}) nor its backup ({}) can be read; it starts anew",
+                                        primary, primaryWhy, backupWhy)
+                          : fmt::format("{} is missing and its backup cannot be read ({}); it starts anew",
+                                        path, backupWhy));
+        return false;
     }
-    if (tried) {
-        engine::Console::LogError(fmt::format("Neither {} nor its backup can be read; it starts anew", path));
-        file.state = FileState::Defaults;
-    }
+    if (primaryBroken)
+        engine::Console::LogError(
+            fmt::format("{} cannot be read ({}) and has no backup; it starts anew", primary, primaryWhy));
+    return false;
 }
 
-// Empty, unreadable, neither decryptable nor plain JSON, or with any member that does not read:
-// the record stays as it was.
+// Empty, unreadable, neither decryptable nor JSON (malformed, out of range, binary), or with any
+// member that does not read: the record stays as it was.
 template <typename T>
 bool SaveLoadService::TryLoad(const std::string& path, T& record, std::string& why) {
     const engine::FileText text = files_.Read(path);
@@ -171,25 +228,18 @@ bool SaveLoadService::TryLoad(const std::string& path, T& record, std::string& w
         return false;
     }
     const std::optional<std::string> plain = cipher_.Decrypt(text.text);
-    const std::string_view json = plain ? std::string_view(*plain) : std::string_view(text.text);
-    engine::Json tree;
-    try {
-        if constexpr (std::is_same_v<T, LocalStorage>) {
-            // The storage's copy of the shared record is never read; it is not even built.
-            tree =
-                engine::Json::parse(json.begin(), json.end(),
-                                    [](int depth, engine::Json::parse_event_t event, engine::Json& parsed) {
-                                        return !(depth == 1 && event == engine::Json::parse_event_t::key &&
-                                                 parsed == "GeneralData");
-                                    });
-        } else {
-            tree = engine::Json::parse(json.begin(), json.end());
-        }
-    } catch (const engine::Json::parse_error& e) {
-        why = plain ? fmt::format("malformed JSON ({})", e.what()) : "it neither decrypts nor reads as JSON";
+    engine::JsonParseOptions options{.source = path};
+    // The storage's copy of the shared record is never read; it is not even built.
+    if constexpr (std::is_same_v<T, LocalStorage>)
+        options.skipTopMembers = {"GeneralData"};
+    const engine::JsonParseResult parsed = engine::ParseJson(plain ? *plain : text.text, options);
+    if (!parsed) {
+        why = plain ? "malformed JSON: " + parsed.Describe()
+                    : "it neither decrypts nor reads as JSON: " + parsed.Describe();
         return false;
     }
-    const engine::JsonReadResult result = engine::ReadJsonTree(tree, record, {.source = path, .log = false});
+    const engine::JsonReadResult result =
+        engine::ReadJsonTree(parsed.value, record, {.source = path, .log = false});
     if (!result.Ok()) {
         why = result.Describe();
         return false;
@@ -202,81 +252,51 @@ bool SaveLoadService::Save() {
         engine::Console::LogError("The game was not saved: there is no save key");
         return false;
     }
+    // New files must never join a commit that is not finished yet.
+    if (files_.Exists(kJournalFile) && !FinishCommit())
+        return false;
+
     struct Pending {
-        SavedFile* file;
         std::string path;
+        std::string json;
         std::string text;
     };
-    std::array<Pending, 3> pending{Pending{&savedFiles_[0], PathOf(savedFiles_[0].name), {}},
-                                   Pending{&savedFiles_[1], PathOf(savedFiles_[1].name), {}},
-                                   Pending{&savedFiles_[2], PathOf(savedFiles_[2].name), {}}};
-    const std::array<std::string, 3> json{engine::WriteJson(EventStorage()), engine::WriteJson(MainStorage()),
-                                          engine::WriteJson(*generalData_)};
-    for (size_t i = 0; i < pending.size(); ++i) {
-        auto encrypted = cipher_.Encrypt(json[i]);
+    std::array<Pending, 3> pending{Pending{PathOf(kSaveOrder[0]), engine::WriteJson(EventStorage()), {}},
+                                   Pending{PathOf(kSaveOrder[1]), engine::WriteJson(MainStorage()), {}},
+                                   Pending{PathOf(kSaveOrder[2]), engine::WriteJson(*generalData_), {}}};
+    for (Pending& p : pending) {
+        auto encrypted = cipher_.Encrypt(p.json);
         if (!encrypted) {
             engine::Console::LogError(
-                fmt::format("The game was not saved: {} could not be encrypted", pending[i].path));
+                fmt::format("The game was not saved: {} could not be encrypted", p.path));
             return false;
         }
-        pending[i].text = std::move(*encrypted);
+        p.text = std::move(*encrypted);
     }
 
-    // Every new file is written in full before any saved file is replaced.
-    for (size_t i = 0; i < pending.size(); ++i) {
-        const std::string temporary = TemporaryOf(pending[i].path);
-        if (const engine::FileStatus written = files_.Write(temporary, pending[i].text); !written) {
+    // Nothing saved is replaced before every new file and then the journal are complete on disk.
+    const auto dropNewFiles = [&] {
+        for (const Pending& p : pending)
+            files_.Delete(TemporaryOf(p.path));
+    };
+    for (const Pending& p : pending) {
+        if (const engine::FileStatus written = files_.Write(TemporaryOf(p.path), p.text); !written) {
             engine::Console::LogError(
                 fmt::format("The game was not saved: {}; the saved files were kept", written.message));
-            for (size_t k = 0; k <= i; ++k)
-                files_.Delete(TemporaryOf(pending[k].path));
+            dropNewFiles();
             return false;
         }
     }
-
-    bool saved = true;
-    for (Pending& p : pending) {
-        const std::string backup = BackupOf(p.path);
-        const std::string temporary = TemporaryOf(p.path);
-        // Only a file that loaded (or that this service wrote) becomes the backup.
-        const bool keep = p.file->state == FileState::Loaded;
-        if (keep && files_.Exists(p.path)) {
-            if (const engine::FileStatus moved = files_.Move(p.path, backup); !moved)
-                engine::Console::LogError(
-                    fmt::format("Could not keep the backup of {}: {}", p.path, moved.message));
-        }
-        if (const engine::FileStatus installed = files_.Move(temporary, p.path); !installed) {
-            engine::Console::LogError(fmt::format("Could not save {}: {}", p.path, installed.message));
-            files_.Delete(temporary);
-            if (!files_.Exists(p.path) && files_.Exists(backup))
-                files_.Copy(backup, p.path);
-            saved = false;
-            continue;
-        }
-        p.file->state = FileState::Loaded;
-    }
-    return saved;
-}
-
-void SaveLoadService::MoveAside(const std::string& path) {
-    const std::string target = path + AsideSuffix();
-    if (const engine::FileStatus moved = files_.Move(path, target); !moved) {
+    std::string journal;
+    for (const Pending& p : pending)
+        journal += p.path + "\n";
+    if (const engine::FileStatus written = files_.Write(kJournalFile, journal); !written) {
         engine::Console::LogError(
-            fmt::format("Could not move the unreadable {} aside: {}", path, moved.message));
-    } else {
-        engine::Console::LogWarning(fmt::format("Moved the unreadable {} to {}", path, target));
+            fmt::format("The game was not saved: {}; the saved files were kept", written.message));
+        dropNewFiles();
+        return false;
     }
-}
-
-std::string SaveLoadService::AsideSuffix() const {
-    using namespace std::chrono;
-    const engine::UtcSeconds now = engine::UtcNowSeconds(clock_);
-    const sys_days day = floor<days>(now);
-    const year_month_day ymd(day);
-    const hh_mm_ss<seconds> time(now - day);
-    return fmt::format(".unreadable-{:04}{:02}{:02}-{:02}{:02}{:02}", static_cast<int>(ymd.year()),
-                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                       time.hours().count(), time.minutes().count(), time.seconds().count());
+    return FinishCommit();
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +19,7 @@ namespace game {
 // The whole saved state: the storages of the two worlds and the shared GeneralData, kept for the
 // whole process and read and written in place by every service. Three files ("MainStorage.so",
 // "EventStorage.so", "GeneralData.so") hold them encrypted, each with a ".bak" of its previous
-// content. Nothing saves but the callers of Save.
+// content, and they change together or not at all. Nothing saves but the callers of Save.
 class SaveLoadService {
 public:
     static constexpr int CURRENT_VERSION = 1;
@@ -31,15 +30,21 @@ public:
     static constexpr std::string_view kBackupExtension = ".bak";
     // Where a file is written before it replaces the saved one.
     static constexpr std::string_view kTemporaryExtension = ".new";
+    // Written once the three new files are complete, removed once they are in place: while it is
+    // there, the save is committed and what is left of its ".new" files still has to be put in place.
+    static constexpr std::string_view kJournalFile = "SaveCommit.journal";
 
     // Reads or makes the per-install key at once.
     SaveLoadService(engine::IFileService& files, const engine::IWallClock& clock,
                     engine::IRandomBytes& randomBytes, const SaveCipherSettings& settings);
 
-    // Reads the three files (a file that does not load falls back to its backup, then to the
-    // defaults, and is moved aside), migrates both storages and points Storage at the main one.
+    // Finishes or drops a save that was cut off, reads the three files (a file that does not load is
+    // kept aside and falls back to its backup, then to the defaults), migrates both storages and
+    // points Storage at the main one.
     void Load();
-    // Writes all three files; false (and logged as an error) when any could not be written.
+    // Replaces all three files at once; false (and one error line) when that could not be done. A
+    // save that fails before it is committed replaces nothing; one that fails after it is finished
+    // by the next save or the next start.
     bool Save();
 
     // The storage of the world the player is in; before Load, a record of its own.
@@ -59,19 +64,14 @@ public:
     AESUtils::KeyState KeyState() const { return keyState_; }
 
 private:
-    enum class FileState { Missing, Loaded, FromBackup, Defaults };
-    struct SavedFile {
-        std::string_view name;
-        FileState state = FileState::Missing;
-    };
-
+    // Returns whether the record was filled from a file (or its backup).
     template <typename T>
-    void LoadFile(SavedFile& file, T& record);
+    bool LoadFile(std::string_view name, T& record, bool commitPending);
     template <typename T>
     bool TryLoad(const std::string& path, T& record, std::string& why);
-    void MoveAside(const std::string& path);
-    void Migrate(LocalStorage& storage);
-    std::string AsideSuffix() const;
+    // False when a committed save is still waiting in its ".new" files.
+    bool RecoverInterruptedSave();
+    bool FinishCommit();
 
     engine::IFileService& files_;
     const engine::IWallClock& clock_;
@@ -79,8 +79,6 @@ private:
     AESUtils::KeyState keyState_;
     std::shared_ptr<GeneralData> generalData_;
     std::vector<std::unique_ptr<ISaveMigration>> migrations_;
-    // In the order they are saved: event, main, shared.
-    std::array<SavedFile, 3> savedFiles_;
 };
 
 }  // namespace game
