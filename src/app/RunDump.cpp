@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/BattleDump.h"
 #include "app/SceneProbe.h"
 #include "engine/data/Enum.h"
 #include "engine/di/Context.h"
@@ -110,6 +111,8 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     dump["served"] = game::ServedCounter::Served;
     dump["paid"] = game::ServedCounter::Paid;
     dump["hudGold"] = HudGold(engine);
+    dump["enemies"] = DumpEnemies(engine, scenes);
+    dump["battle"] = DumpBattle(engine, scenes);
     return dump.dump();
 }
 

@@ -12,6 +12,7 @@
 #include "infrastructure/widgets/WidgetComponents.h"
 #include "infrastructure/windows/WindowsContent.h"
 #include "kit/platform/PendravikLocalizationText.h"
+#include "level/battle/BattleContent.h"
 #include "level/customers/CustomerComponents.h"
 #include "level/orders/OrderComponents.h"
 #include "level/renovation/RenovationContent.h"
@@ -56,6 +57,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterRenovationContent(registry);
     RegisterStaffComponents(registry);
     RegisterCustomerComponents(registry);
+    RegisterBattleContent(registry);
 }
 
 }  // namespace game

@@ -57,7 +57,8 @@ private:
         const engine::Json& installers = (*json)["installers"];
         for (size_t i = 0; i < installers.size(); ++i) {
             const engine::Json& installer = installers[i];
-            if (!installer.is_object() || installer.value("type", std::string()) != "SceneInstaller")
+            const std::string type = installer.is_object() ? installer.value("type", std::string()) : "";
+            if (type != "SceneInstaller" && type != "BattleSceneInstaller")
                 continue;
             const engine::Json settings = installer.value("settings", engine::Json::object());
             if (!settings.contains("dataRenovate"))
