@@ -23,6 +23,7 @@
 #include "infrastructure/windows/TransitionService.h"
 #include "infrastructure/windows/UIManager.h"
 #include "infrastructure/windows/WindowsService.h"
+#include "level/battle/BattleService.h"
 #include "level/orders/GameData.h"
 #include "level/orders/NavigationService.h"
 #include "level/orders/OrderService.h"
@@ -103,6 +104,39 @@ TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
     };
     for (const auto& c : callbacks)
         EXPECT_EQ(Names(level.CallbackOrder(c.callback)), c.order) << static_cast<int>(c.callback);
+}
+
+// A battle level binds the level's services in the same order, then the battle service, which
+// initialises last and is disposed first.
+TEST(SceneServicesOrder, TheBattleLevelAddsTheBattleServiceAfterTheLevelServices) {
+    struct Bound {
+        std::vector<std::string> types, initialized, disposed;
+    };
+    const auto install = [](const char* installer) {
+        engine::Engine engine;
+        engine::Container container(engine);
+        engine::InstallerRegistry registry;
+        game::RegisterGameInstallers(registry);
+        Context& level = container.CreateContext("Level");
+        const engine::Json fields = engine::Json::object();
+        NoReferences refs;
+        engine::ResourceIssues issues;
+        engine::FieldReader reader(fields, refs, issues, "Battle_Location_1", installer);
+        (*registry.Find(installer))(level, reader);
+        return Bound{Names(level.BoundTypes()), Names(level.CallbackOrder(Context::Callback::Initialize)),
+                     Names(level.CallbackOrder(Context::Callback::Dispose))};
+    };
+    const Bound shop = install("SceneServicesInstaller");
+    const Bound battle = install("BattleSceneServicesInstaller");
+    const std::string service = TypeName<game::BattleService>();
+
+    std::vector<std::string> types = shop.types, initialized = shop.initialized, disposed = shop.disposed;
+    types.push_back(service);
+    initialized.push_back(service);
+    disposed.insert(disposed.begin(), service);
+    EXPECT_EQ(battle.types, types);
+    EXPECT_EQ(battle.initialized, initialized);
+    EXPECT_EQ(battle.disposed, disposed);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "level/battle/BattleContent.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -148,11 +149,16 @@ private:
             return;
         }
         bool boss = false;
+        std::set<std::string> names;
         for (size_t i = 0; i < data.Enemies.size(); ++i) {
             const Enemy* enemy = data.Enemies[i].Get();
             if (!enemy)
                 continue;  // the installer's reader reports it
             boss |= dynamic_cast<const Boss*>(enemy) != nullptr;
+            if (!names.insert(enemy->GetGameObject().Name()).second)
+                Issue(file, where + "[" + std::to_string(i) + "]",
+                      "two enemies are named '" + enemy->GetGameObject().Name() +
+                          "': a tap by name could not tell them apart");
             if (!(enemy->Health > 0))
                 Issue(file, where + "[" + std::to_string(i) + "]",
                       "the enemy '" + enemy->GetGameObject().Name() +
