@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "app/Application.h"
 #include "support/OwnDataFolder.h"
+#include "support/ScriptedRun.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -31,20 +30,7 @@ protected:
         std::ofstream(data.Path() / "MainStorage.so") << storage.dump();
     }
 
-    nlohmann::json Play(const std::string& script) {
-        scripts.Write("play.txt", script);
-        app::Options o;
-        o.headless = true;
-        o.seed = 17;
-        o.dump = true;
-        o.script = (scripts.Path() / "play.txt").string();
-        std::ostringstream out, err;
-        EXPECT_EQ(app::RunApplication(o, out, err), 0) << err.str();
-        const std::string text = out.str();
-        const size_t end = text.find_last_not_of('\n');
-        const size_t start = text.rfind('\n', end);
-        return nlohmann::json::parse(text.substr(start == std::string::npos ? 0 : start + 1, end - start));
-    }
+    nlohmann::json Play(const std::string& script) { return testsupport::PlayDump(scripts, script); }
 
     // Out to the battle (from the battle area, back to the shop first), which frames the nearest live
     // enemy; then the taps on it.

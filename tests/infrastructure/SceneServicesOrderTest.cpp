@@ -50,21 +50,31 @@ std::vector<std::string> Names(const std::vector<uint32_t>& types) {
     return names;
 }
 
+// A level's context as the named services installer binds it, with no settings.
+struct InstalledLevel {
+    explicit InstalledLevel(const char* installer) {
+        engine::InstallerRegistry registry;
+        game::RegisterGameInstallers(registry);
+        const engine::Json fields = engine::Json::object();
+        NoReferences refs;
+        engine::ResourceIssues issues;
+        engine::FieldReader reader(fields, refs, issues, "Story_Location_1", installer);
+        const auto* install = registry.Find(installer);
+        EXPECT_NE(install, nullptr) << installer;
+        if (install)
+            (*install)(level, reader);
+    }
+
+    engine::Engine engine;
+    engine::Container container{engine};
+    Context& level = container.CreateContext("Level");
+};
+
 // The level services bind, initialise and tick in the order of the level's service table; each later
 // service takes its place in it.
 TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
-    engine::Engine engine;
-    engine::Container container(engine);
-    engine::InstallerRegistry registry;
-    game::RegisterGameInstallers(registry);
-    Context& level = container.CreateContext("Level");
-    const engine::Json fields = engine::Json::object();
-    NoReferences refs;
-    engine::ResourceIssues issues;
-    engine::FieldReader reader(fields, refs, issues, "Story_Location_1", "SceneServicesInstaller");
-    const auto* install = registry.Find("SceneServicesInstaller");
-    ASSERT_NE(install, nullptr);
-    (*install)(level, reader);
+    const InstalledLevel installed("SceneServicesInstaller");
+    Context& level = installed.level;
 
     const std::vector<std::string> table = {
         TypeName<game::GameStateMachine>(),
@@ -113,16 +123,8 @@ TEST(SceneServicesOrder, TheBattleLevelAddsTheBattleServiceAfterTheLevelServices
         std::vector<std::string> types, initialized, disposed;
     };
     const auto install = [](const char* installer) {
-        engine::Engine engine;
-        engine::Container container(engine);
-        engine::InstallerRegistry registry;
-        game::RegisterGameInstallers(registry);
-        Context& level = container.CreateContext("Level");
-        const engine::Json fields = engine::Json::object();
-        NoReferences refs;
-        engine::ResourceIssues issues;
-        engine::FieldReader reader(fields, refs, issues, "Battle_Location_1", installer);
-        (*registry.Find(installer))(level, reader);
+        const InstalledLevel installed(installer);
+        const Context& level = installed.level;
         return Bound{Names(level.BoundTypes()), Names(level.CallbackOrder(Context::Callback::Initialize)),
                      Names(level.CallbackOrder(Context::Callback::Dispose))};
     };

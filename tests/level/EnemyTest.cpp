@@ -36,6 +36,18 @@ protected:
         return game::Enemy::MakeId(engine.ActiveScene().Name(), static_cast<int>(battleRoot->ChildCount()));
     }
     static bool CollidesNow(const game::Enemy& enemy) { return enemy.Collider->Enabled(); }
+    // Archers on the gates' walls, each with the enemies' animator.
+    std::vector<engine::Animator*> AddArchers(game::GatesWithArchers& gates, int count) {
+        std::vector<engine::Animator*> archers;
+        for (int i = 0; i < count; ++i) {
+            auto& a = engine.CreateObject("Archer_" + std::to_string(i), &gates.GetGameObject())
+                          .AddComponent<engine::Animator>();
+            a.SetController(Controller());
+            archers.push_back(&a);
+            gates.Archers.emplace_back(&a);
+        }
+        return archers;
+    }
 };
 
 TEST_F(EnemyTest, ANewEnemyMakesItsRecordAtFullHealthAndARestartReadsItBack) {
@@ -214,16 +226,8 @@ TEST(GatesStages, TheGatesCrumbleAtSixtyThirtyAndZeroPercent) {
 
 TEST_F(EnemyTest, GatesWithFourArchersLoseOneArcherAHitAtTheSecondStageDownToTwoThenAll) {
     std::vector<engine::Animator*> archers;
-    game::GatesWithArchers& gates =
-        AddEnemy<game::GatesWithArchers>("Gates", {0, 0, 40}, 100, [&](game::GatesWithArchers& g) {
-            for (int i = 0; i < 4; ++i) {
-                auto& a = engine.CreateObject("Archer_" + std::to_string(i), &g.GetGameObject())
-                              .AddComponent<engine::Animator>();
-                a.SetController(Controller());
-                archers.push_back(&a);
-                g.Archers.emplace_back(&a);
-            }
-        });
+    game::GatesWithArchers& gates = AddEnemy<game::GatesWithArchers>(
+        "Gates", {0, 0, 40}, 100, [&](game::GatesWithArchers& g) { archers = AddArchers(g, 4); });
     Frames(1);
     const struct {
         double damage;
@@ -256,15 +260,8 @@ TEST_F(EnemyTest, DeadGatesComeBackStandingAtTheirLastStage) {
 }
 
 TEST_F(EnemyTest, TheGatesArchersShootOneAtATime) {
-    game::GatesWithArchers& gates =
-        AddEnemy<game::GatesWithArchers>("Gates", {0, 0, 40}, 100, [&](game::GatesWithArchers& g) {
-            for (int i = 0; i < 2; ++i) {
-                auto& a = engine.CreateObject("Archer_" + std::to_string(i), &g.GetGameObject())
-                              .AddComponent<engine::Animator>();
-                a.SetController(Controller());
-                g.Archers.emplace_back(&a);
-            }
-        });
+    game::GatesWithArchers& gates = AddEnemy<game::GatesWithArchers>(
+        "Gates", {0, 0, 40}, 100, [&](game::GatesWithArchers& g) { AddArchers(g, 2); });
     int shots = 0;
     for (int frame = 0; frame < 60 * 10; ++frame) {
         Frames(1);

@@ -15,23 +15,19 @@ void BattleButtonsPanel::Inject(const engine::Resolver& resolver) {
 }
 
 void BattleButtonsPanel::Start() {
-    const auto self = engine::Handle<BattleButtonsPanel>(this);
-    if (engine::Button* battle = BattleButton.Get())
-        AudioExtensions::ClickWithSound(
-            *battle,
-            [self] {
-                if (BattleButtonsPanel* p = self.Get(); p && p->_battleService)
-                    p->_battleService->ShowBattle();
-            },
-            haptics_);
-    if (engine::Button* base = BaseButton.Get())
-        AudioExtensions::ClickWithSound(
-            *base,
-            [self] {
-                if (BattleButtonsPanel* p = self.Get(); p && p->_battleService)
-                    p->_battleService->ShowBase();
-            },
-            haptics_);
+    const auto bind = [this](engine::Handle<engine::Button>& button, void (*show)(BattleService&)) {
+        if (engine::Button* b = button.Get())
+            AudioExtensions::ClickWithSound(
+                *b,
+                [self = engine::Handle<BattleButtonsPanel>(this), show] {
+                    BattleButtonsPanel* p = self.Get();
+                    if (p && p->_battleService)
+                        show(*p->_battleService);
+                },
+                haptics_);
+    };
+    bind(BattleButton, [](BattleService& s) { s.ShowBattle(); });
+    bind(BaseButton, [](BattleService& s) { s.ShowBase(); });
     ShowButtons();
 }
 

@@ -1,7 +1,5 @@
 #include "level/battle/DamageWidget.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/tween/TweenHelpers.h"
 #include "engine/ui/RectTransform.h"
 #include "level/wallet/WalletService.h"
 
@@ -15,13 +13,7 @@ void DamageWidget::Init(double value) {
         Close();
         return;
     }
-    engine::TweenAnchorPosY(*rect, kRise, kRiseSeconds)
-        .SetRelative()
-        .SetLink(GetGameObject())
-        .OnComplete([self = engine::Handle<DamageWidget>(this)] {
-            if (DamageWidget* w = self.Get())
-                w->Close();
-        });
+    RiseAndClose(*rect, kRise, kRiseSeconds);
 }
 
 }  // namespace game

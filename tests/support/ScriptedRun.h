@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Application.h"
+#include "support/TempFolder.h"
+
+namespace testsupport {
+
+// A headless run of the game (seed 17) that plays the script, written into the folder, and hands back
+// its dump: the last line of its output.
+inline nlohmann::json PlayDump(const TempFolder& scripts, const std::string& script) {
+    scripts.Write("play.txt", script);
+    app::Options o;
+    o.headless = true;
+    o.seed = 17;
+    o.dump = true;
+    o.script = (scripts.Path() / "play.txt").string();
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunApplication(o, out, err), 0) << err.str();
+    const std::string text = out.str();
+    const size_t end = text.find_last_not_of('\n');
+    const size_t start = text.rfind('\n', end);
+    return nlohmann::json::parse(text.substr(start == std::string::npos ? 0 : start + 1, end - start));
+}
+
+}  // namespace testsupport
