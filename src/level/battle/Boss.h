@@ -19,6 +19,7 @@ public:
     bool UseRandomAttack = false;
     bool HideHealthBar = false;
 
+    // Its taps reach the level analytics once they exist; until then it takes them as any enemy.
     void Attack(double damage, int number) override;
 
     bool InFight() const;
