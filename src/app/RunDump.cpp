@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/IncomeDump.h"
+#include "app/BattleDump.h"
 #include "app/SceneProbe.h"
 #include "app/WardrobeDump.h"
 #include "engine/data/Enum.h"
@@ -114,6 +115,8 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     dump["hudGold"] = HudGold(engine);
     DumpIncome(dump, engine, scenes);
     DumpWardrobe(engine, scenes, dump);
+    dump["enemies"] = DumpEnemies(engine, scenes);
+    dump["battle"] = DumpBattle(engine, scenes);
     return dump.dump();
 }
 

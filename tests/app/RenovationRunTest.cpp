@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "app/Application.h"
 #include "support/GameRun.h"
 #include "support/OwnDataFolder.h"
+#include "support/ScriptedRun.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -26,17 +25,7 @@ protected:
         std::ofstream(data.Path() / "MainStorage.so") << storage.dump();
     }
 
-    nlohmann::json Play(const std::string& script) {
-        scripts.Write("play.txt", script);
-        app::Options o;
-        o.headless = true;
-        o.seed = 17;
-        o.dump = true;
-        o.script = (scripts.Path() / "play.txt").string();
-        std::ostringstream out, err;
-        EXPECT_EQ(app::RunApplication(o, out, err), 0) << err.str();
-        return testsupport::LastDumpLine(out.str());
-    }
+    nlohmann::json Play(const std::string& script) { return testsupport::PlayDump(scripts, script); }
 
     static bool HasWindow(const nlohmann::json& dump, const std::string& id) {
         const nlohmann::json& windows = dump["windows"];

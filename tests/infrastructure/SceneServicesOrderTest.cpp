@@ -24,6 +24,7 @@
 #include "infrastructure/windows/UIManager.h"
 #include "infrastructure/windows/WindowsService.h"
 #include "level/boosts/MoneyBoostService.h"
+#include "level/battle/BattleService.h"
 #include "level/orders/GameData.h"
 #include "level/orders/NavigationService.h"
 #include "level/orders/OrderService.h"
@@ -52,21 +53,31 @@ std::vector<std::string> Names(const std::vector<uint32_t>& types) {
     return names;
 }
 
+// A level's context as the named services installer binds it, with no settings.
+struct InstalledLevel {
+    explicit InstalledLevel(const char* installer) {
+        engine::InstallerRegistry registry;
+        game::RegisterGameInstallers(registry);
+        const engine::Json fields = engine::Json::object();
+        NoReferences refs;
+        engine::ResourceIssues issues;
+        engine::FieldReader reader(fields, refs, issues, "Story_Location_1", installer);
+        const auto* install = registry.Find(installer);
+        EXPECT_NE(install, nullptr) << installer;
+        if (install)
+            (*install)(level, reader);
+    }
+
+    engine::Engine engine;
+    engine::Container container{engine};
+    Context& level = container.CreateContext("Level");
+};
+
 // The level services bind, initialise and tick in the order of the level's service table; each later
 // service takes its place in it.
 TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
-    engine::Engine engine;
-    engine::Container container(engine);
-    engine::InstallerRegistry registry;
-    game::RegisterGameInstallers(registry);
-    Context& level = container.CreateContext("Level");
-    const engine::Json fields = engine::Json::object();
-    NoReferences refs;
-    engine::ResourceIssues issues;
-    engine::FieldReader reader(fields, refs, issues, "Story_Location_1", "SceneServicesInstaller");
-    const auto* install = registry.Find("SceneServicesInstaller");
-    ASSERT_NE(install, nullptr);
-    (*install)(level, reader);
+    const InstalledLevel installed("SceneServicesInstaller");
+    Context& level = installed.level;
 
     const std::vector<std::string> table = {
         TypeName<game::GameStateMachine>(),
@@ -111,6 +122,31 @@ TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
     };
     for (const auto& c : callbacks)
         EXPECT_EQ(Names(level.CallbackOrder(c.callback)), c.order) << static_cast<int>(c.callback);
+}
+
+// A battle level binds the level's services in the same order, then the battle service, which
+// initialises last and is disposed first.
+TEST(SceneServicesOrder, TheBattleLevelAddsTheBattleServiceAfterTheLevelServices) {
+    struct Bound {
+        std::vector<std::string> types, initialized, disposed;
+    };
+    const auto install = [](const char* installer) {
+        const InstalledLevel installed(installer);
+        const Context& level = installed.level;
+        return Bound{Names(level.BoundTypes()), Names(level.CallbackOrder(Context::Callback::Initialize)),
+                     Names(level.CallbackOrder(Context::Callback::Dispose))};
+    };
+    const Bound shop = install("SceneServicesInstaller");
+    const Bound battle = install("BattleSceneServicesInstaller");
+    const std::string service = TypeName<game::BattleService>();
+
+    std::vector<std::string> types = shop.types, initialized = shop.initialized, disposed = shop.disposed;
+    types.push_back(service);
+    initialized.push_back(service);
+    disposed.insert(disposed.begin(), service);
+    EXPECT_EQ(battle.types, types);
+    EXPECT_EQ(battle.initialized, initialized);
+    EXPECT_EQ(battle.disposed, disposed);
 }
 
 }  // namespace

@@ -191,7 +191,8 @@ TEST_F(RenovationTest, TheShippedFirstLevelLeadsToTheSecondAndNeedsItsDaggerWork
     EXPECT_EQ(record->Tasks[0]->Description(), "Dagger workshop at level 2");
     // The static data makes the core level list in the folder's order.
     EXPECT_EQ(game::GameExtensions::CoreLevels(),
-              (std::vector<std::string>{"Story_Location_1", "Story_Location_2"}));
+              (std::vector<std::string>{"Story_Location_1", "Story_Location_2", "Battle_Location_1",
+                                        "Battle_Location_2"}));
     EXPECT_EQ(game::GameExtensions::GetLevelIndex(game::LocationType::Story, game::LevelType::Location_2), 2);
 }
 

@@ -15,6 +15,7 @@
 #include "level/boosts/BoostsContent.h"
 #include "level/boosts/BoostComponents.h"
 #include "level/clothes/ClothesComponents.h"
+#include "level/battle/BattleContent.h"
 #include "level/customers/CustomerComponents.h"
 #include "level/orders/OrderComponents.h"
 #include "level/renovation/RenovationContent.h"
@@ -69,6 +70,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterBoostComponents(registry);
     RegisterClothesComponents(registry);
     RegisterWardrobeContent(registry);
+    RegisterBattleContent(registry);
 }
 
 }  // namespace game

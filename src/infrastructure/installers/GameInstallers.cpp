@@ -13,6 +13,7 @@
 #include "infrastructure/input/CameraShakeService.h"
 #include "infrastructure/input/InputService.h"
 #include "infrastructure/installers/AudioManagerInstaller.h"
+#include "infrastructure/installers/BattleInstallers.h"
 #include "infrastructure/installers/WindowsInstallers.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/DataScene.h"
@@ -144,9 +145,15 @@ void InstallGameStateMachine(engine::Context& context) {
 
 void RegisterGameInstallers(engine::InstallerRegistry& registry) {
     registry.Register("SceneInstaller", SceneInstaller);
-    // The battle form adds the battle service once it exists.
     registry.Register("SceneServicesInstaller", SceneServicesInstaller);
-    registry.Register("BattleSceneServicesInstaller", SceneServicesInstaller);
+    registry.Register("BattleSceneInstaller", [](engine::Context& c, engine::FieldReader& f) {
+        SceneInstaller(c, f);
+        InstallBattleScene(c, f);
+    });
+    registry.Register("BattleSceneServicesInstaller", [](engine::Context& c, engine::FieldReader& f) {
+        SceneServicesInstaller(c, f);
+        InstallBattleServices(c);
+    });
     registry.Register("GameStateMachineInstaller",
                       [](engine::Context& c, engine::FieldReader&) { BindMachine(c); });
     registry.Register("WalletServiceInstaller",

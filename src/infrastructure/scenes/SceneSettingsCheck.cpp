@@ -18,7 +18,9 @@ void ForEachSceneSetting(
         const engine::Json& installers = (*json)["installers"];
         for (size_t i = 0; i < installers.size(); ++i) {
             const engine::Json& installer = installers[i];
-            if (engine::TextOr(installer, "type") != "SceneInstaller")
+            // The battle installer reads the same settings.
+            const std::string type = engine::TextOr(installer, "type");
+            if (type != "SceneInstaller" && type != "BattleSceneInstaller")
                 continue;
             const auto settings = installer.find("settings");
             if (settings != installer.end() && settings->is_object() && settings->contains(key))

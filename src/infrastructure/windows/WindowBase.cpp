@@ -3,6 +3,7 @@
 #include "engine/di/Context.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenHelpers.h"
+#include "engine/ui/RectTransform.h"
 #include "infrastructure/windows/UIManager.h"
 
 namespace game {
@@ -49,6 +50,16 @@ void WindowBase::Close() {
     CloseComplete();
     if (_uiManager)
         _uiManager->RemoveWindow(Id(), *this);
+}
+
+void WindowBase::RiseAndClose(engine::RectTransform& rect, float rise, float seconds) {
+    engine::TweenAnchorPosY(rect, rise, seconds)
+        .SetRelative()
+        .SetLink(GetGameObject())
+        .OnComplete([self = engine::Handle<WindowBase>(this)] {
+            if (WindowBase* w = self.Get())
+                w->Close();
+        });
 }
 
 void WindowBase::CloseComplete() {

@@ -6,8 +6,9 @@
 #include "infrastructure/ticks/MonoCache.h"
 
 namespace engine {
+class RectTransform;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -39,6 +40,8 @@ public:
 protected:
     virtual void OpenComplete();
     virtual void CloseComplete();
+    // Slides the rectangle up by `rise` over the seconds of game time, then closes the window.
+    void RiseAndClose(engine::RectTransform& rect, float rise, float seconds);
 
     UIManager* _uiManager = nullptr;
 

@@ -10,6 +10,7 @@
 #include "infrastructure/staticdata/AssetPath.h"
 #include "infrastructure/windows/DataWindow.h"
 #include "infrastructure/windows/WindowsContent.h"
+#include "level/battle/DamageWidget.h"
 #include "level/widgets/BoostEffectWidget.h"
 #include "level/widgets/BuilderIconWidget.h"
 #include "level/widgets/BuyWorkshopWidget.h"
@@ -60,6 +61,7 @@ const WorldWidget kWorldWidgets[] = {
     {WindowId::TimerWidget, "TimerWidget", Has<TimerWidget>},
     {WindowId::BoostEffectWidget, "BoostEffectWidget", Has<BoostEffectWidget>},
     {WindowId::BuilderIconWidget, "BuilderIconWidget", Has<BuilderIconWidget>},
+    {WindowId::DamageWidget, "DamageWidget", Has<DamageWidget>},
     // Made under the card's bonus content, so the layer is never read.
     {WindowId::WorkshopBonusWidget, "WorkshopBonusWidget", Has<WorkshopBonusWidget>, Registry::Out, false},
     // The cards are registered so that a tap on the world closes them and only one of each is open.

@@ -51,13 +51,7 @@ void OrderMoneyWidget::Close(engine::Vector3 worldPosition) {
         Close();
         return;
     }
-    engine::TweenAnchorPosY(*rect, kRise, kRiseSeconds)
-        .SetRelative()
-        .SetLink(GetGameObject())
-        .OnComplete([self = engine::Handle<OrderMoneyWidget>(this)] {
-            if (OrderMoneyWidget* w = self.Get())
-                w->Close();
-        });
+    RiseAndClose(*rect, kRise, kRiseSeconds);
 }
 
 engine::RectTransform* OrderMoneyWidget::Rect() {

@@ -76,10 +76,11 @@ void WorkshopService::CreateUpgradeWorkshopPanel(const DataWorkshop& data, engin
         card->Init(data, position, *this);
 }
 
-OrderMoneyWidget* WorkshopService::CreateItemMoneyWidget(double money, engine::Transform& target) {
-    if (!HasWindow(WindowId::OrderMoneyWidget))
+OrderMoneyWidget* WorkshopService::CreateItemMoneyWidget(double money, engine::Transform& target,
+                                                         WindowId id) {
+    if (!HasWindow(id))
         return nullptr;
-    WindowBase* window = _uiManager.CreateWindow(WindowId::OrderMoneyWidget, UIContainerId::None);
+    WindowBase* window = _uiManager.CreateWindow(id, UIContainerId::None);
     auto* label = As<OrderMoneyWidget>(window);
     if (!label)
         return nullptr;

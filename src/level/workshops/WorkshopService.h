@@ -44,7 +44,8 @@ public:
     void CreateWorkshopPanel(WorkShopCreator& creator);
     void CreateUpgradeWorkshopPanel(const DataWorkshop& data, engine::Vector3 position);
     // A money label drawn behind its siblings, following the target; none when not made.
-    OrderMoneyWidget* CreateItemMoneyWidget(double money, engine::Transform& target);
+    OrderMoneyWidget* CreateItemMoneyWidget(double money, engine::Transform& target,
+                                            WindowId id = WindowId::OrderMoneyWidget);
     IBoostEffectWidget* CreateBoostEffectWidget(engine::Vector3 position, SpriteId sprite);
     IWorkshopBonusWidget* CreateWorkshopBonusWidget(const std::string& text, engine::Transform& parent);
     IUpgradeArrow* CreateUpgradeArrow(UIContainerId layer) override;
