@@ -168,7 +168,7 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
     adapters::LocalCrashReporter crashReporter(files);
     adapters::LocalFunctionCaller functions;
     // After what its answers reach: it joins its worker threads when it goes.
-    adapters::LocalBackendSdk backend(files);
+    adapters::LocalBackendSdk backend(e.Outside(), files);
     engine::HttpClient http(e);
     adapters::LocalDeviceInfo device(adapters::ReadLocalDeviceFacts(std::string(generated::kAppVersion)),
                                      preferences, randomBytes);
@@ -190,7 +190,7 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
     kitDependencies.pendravikEvents = pendravik;
     kitDependencies.inAppReview = std::make_shared<adapters::LocalInAppReview>();
     kitDependencies.hostedAnalytics = std::make_shared<adapters::LocalHostedAnalytics>(files.Root());
-    kitDependencies.attribution = std::make_shared<adapters::LocalAttributionSdk>(files.Root());
+    kitDependencies.attribution = std::make_shared<adapters::LocalAttributionSdk>(e.Outside(), files.Root());
     const adapters::LocalAdsSettings adsSettings = adapters::LocalAdsSettings::Load(resources);
     auto adOverlay = std::make_shared<adapters::LocalAdOverlay>(e);
     kitDependencies.ads = adapters::AdSdks{
