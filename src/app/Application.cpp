@@ -163,8 +163,11 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
     project.InstallBindings(container.App());
     container.App().Start();
 
-    // The publisher kit comes first: its start-up routine runs beside everything else.
-    adapters::LocalJavaSide javaSide;
+    // The publisher kit comes first: its start-up routine runs beside everything else. Headless, its
+    // process and activity times follow the virtual clock too.
+    adapters::LocalJavaSide javaSide(
+        headless ? adapters::LocalJavaSide::TimeSource([&e] { return e.GetTime().RealtimeSinceStartup(); })
+                 : adapters::LocalJavaSide::TimeSource());
     adapters::LocalCrashReporter crashReporter(files);
     adapters::LocalFunctionCaller functions;
     // After what its answers reach: it joins its worker threads when it goes.
