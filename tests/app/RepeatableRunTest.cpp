@@ -54,7 +54,7 @@ RunRecord RunSeeded(const std::string& folderName) {
 
 // The hosted backend reports ready on a worker thread a few frames in; the kit's first hosted events
 // wait for it. Both runs must see it at the same frame and write the same bytes.
-TEST(RepeatableRun, TheSameSeededHeadlessRunTwiceWritesTheSameAnalyticsAndDump) {
+TEST(RepeatableRunThreaded, TheSameSeededHeadlessRunTwiceWritesTheSameAnalyticsAndDump) {
     const RunRecord first = RunSeeded("repeatable-run-1");
     const RunRecord second = RunSeeded("repeatable-run-2");
 
