@@ -31,12 +31,12 @@ void BM_TrackEventThroughEveryOutlet(benchmark::State& state) {
     kit::Zelvanto::ResetStaticState();
     const auto folder = std::filesystem::temp_directory_path() / "anvil-analytics-bench";
     std::filesystem::remove_all(folder);
+    engine::Engine engine;
     auto hosted = std::make_shared<adapters::LocalHostedAnalytics>(folder);
-    auto attribution = std::make_shared<adapters::LocalAttributionSdk>(folder);
+    auto attribution = std::make_shared<adapters::LocalAttributionSdk>(engine.Outside(), folder);
     kit::FirebaseEventBuilder::SetSdk(hosted);
     kit::FirebaseEventBuilder::SetFirebaseReady(true);
 
-    engine::Engine engine;
     engine::MemoryFileService files;
     engine::Preferences preferences(files, engine.WallClock());
     auto queue = std::make_shared<kit::DispatchQueue>();

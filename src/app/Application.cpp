@@ -184,12 +184,15 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
     project.InstallBindings(container.App());
     container.App().Start();
 
-    // The publisher kit comes first: its start-up routine runs beside everything else.
-    adapters::LocalJavaSide javaSide;
+    // The publisher kit comes first: its start-up routine runs beside everything else. Headless, its
+    // process and activity times follow the virtual clock too.
+    adapters::LocalJavaSide javaSide(
+        headless ? adapters::LocalJavaSide::TimeSource([&e] { return e.GetTime().RealtimeSinceStartup(); })
+                 : adapters::LocalJavaSide::TimeSource());
     adapters::LocalCrashReporter crashReporter(files);
     adapters::LocalFunctionCaller functions;
     // After what its answers reach: it joins its worker threads when it goes.
-    adapters::LocalBackendSdk backend(files);
+    adapters::LocalBackendSdk backend(e.Outside(), files);
     engine::HttpClient http(e);
     adapters::LocalDeviceInfo device(adapters::ReadLocalDeviceFacts(std::string(generated::kAppVersion)),
                                      preferences, randomBytes);
@@ -211,7 +214,7 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
     kitDependencies.pendravikEvents = pendravik;
     kitDependencies.inAppReview = std::make_shared<adapters::LocalInAppReview>();
     kitDependencies.hostedAnalytics = std::make_shared<adapters::LocalHostedAnalytics>(files.Root());
-    kitDependencies.attribution = std::make_shared<adapters::LocalAttributionSdk>(files.Root());
+    kitDependencies.attribution = std::make_shared<adapters::LocalAttributionSdk>(e.Outside(), files.Root());
     const adapters::LocalAdsSettings adsSettings = adapters::LocalAdsSettings::Load(resources);
     auto adOverlay = std::make_shared<adapters::LocalAdOverlay>(e);
     kitDependencies.ads =

@@ -92,12 +92,13 @@ TEST(LocalFunctionCallerTest, BoundFunctionsAnswerAndOthersFail) {
 }
 
 TEST(LocalBackendSdkThreaded, TheCheckAnswersOnAWorkerThread) {
+    engine::OutsideOperations outside;
     engine::MemoryFileService files;
     std::atomic<int> answered{0};
     std::thread::id answeredOn;
     std::mutex mutex;
     {
-        adapters::LocalBackendSdk sdk(files);
+        adapters::LocalBackendSdk sdk(outside, files);
         sdk.CheckAndFixDependencies([&](adapters::DependencyStatus status) {
             std::lock_guard lock(mutex);
             answeredOn = std::this_thread::get_id();
@@ -109,7 +110,7 @@ TEST(LocalBackendSdkThreaded, TheCheckAnswersOnAWorkerThread) {
     EXPECT_NE(answeredOn, std::this_thread::get_id());
 
     files.FailAllWrites(true);
-    adapters::LocalBackendSdk refused(files);
+    adapters::LocalBackendSdk refused(outside, files);
     refused.CheckAndFixDependencies([&](adapters::DependencyStatus status) {
         answered = status == adapters::DependencyStatus::UnavailablePermission ? 3 : 4;
     });

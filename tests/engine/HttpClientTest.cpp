@@ -52,10 +52,29 @@ TEST_F(HttpClientThreaded, GetWithHeadersCostsNoVirtualTime) {
     EXPECT_EQ(r.body, "hello there");
     EXPECT_EQ(r.bytesReceived, 11u);
     bool echoed = false;
-    for (const auto& [k, v] : r.headers) echoed |= k == "X-Seen" && v == "abc";
+    for (const auto& [k, v] : r.headers)
+        echoed |= k == "X-Seen" && v == "abc";
     EXPECT_TRUE(echoed);
     // Asked in one frame, answered at the end of the next: no virtual time spent waiting.
     EXPECT_LE(engine.GetTime().FrameCount(), 2);
+}
+
+// Sent in frame 1, in a frame that goes on long after the answer came.
+TEST_F(HttpClientThreaded, AQuickAnswerLandsAtTheEndOfTheFrameAfterTheRequest) {
+    int64_t answeredIn = -1;
+    engine::Subscription send = engine.OnPhase(engine::FramePhase::Tick, [&] {
+        if (engine.GetTime().FrameCount() == 1) {
+            client.Send({"GET", server.Url("/hello"), {}, 5},
+                        [&](const HttpResponse&) { answeredIn = engine.GetTime().FrameCount(); });
+        }
+    });
+    engine::Subscription linger = engine.OnPhase(engine::FramePhase::LateTick, [&] {
+        if (engine.GetTime().FrameCount() == 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    driver.StepFrame();
+    driver.StepFrame();
+    EXPECT_EQ(answeredIn, 2);
 }
 
 TEST_F(HttpClientThreaded, HeadHasNoBody) {

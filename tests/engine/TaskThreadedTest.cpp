@@ -103,6 +103,30 @@ TEST(TaskThreaded, WorkOnAWorkerHoldsTheVirtualClock) {
     EXPECT_EQ(seen.thread, mainThread);
 }
 
+// Started in frame 1, in a frame that goes on a while: a quick job would be done before the frame ends.
+TEST(TaskThreaded, UnderTheVirtualClockQuickAndSlowWorkCompleteInTheFrameAfterTheOneThatStartedIt) {
+    for (const int milliseconds : {0, 80}) {
+        Engine engine;
+        VirtualClockDriver driver(engine);
+        Seen seen;
+        Subscription start = engine.OnPhase(FramePhase::Tick, [&] {
+            if (engine.GetTime().FrameCount() == 1) {
+                Record(RunOnWorker([milliseconds] {
+                           std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+                           return 7;
+                       }),
+                       &engine, &seen);
+            }
+        });
+        Subscription linger = engine.OnPhase(
+            FramePhase::LateTick, [] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); });
+        driver.StepFrame();
+        driver.StepFrame();
+        EXPECT_EQ(seen.value, 7) << milliseconds << " ms";
+        EXPECT_EQ(seen.frame, 2) << milliseconds << " ms";
+    }
+}
+
 TEST(TaskThreaded, WorkThatThrowsFailsItsTask) {
     testsupport::LogCapture log;
     Engine engine;

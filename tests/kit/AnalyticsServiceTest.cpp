@@ -106,7 +106,7 @@ protected:
     std::shared_ptr<RecordingHostedAnalytics> hosted = std::make_shared<RecordingHostedAnalytics>();
     std::shared_ptr<RecordingPendravik> pendravik = std::make_shared<RecordingPendravik>();
     std::shared_ptr<adapters::LocalAttributionSdk> attribution =
-        std::make_shared<adapters::LocalAttributionSdk>(folder.Path());
+        std::make_shared<adapters::LocalAttributionSdk>(engine.Outside(), folder.Path());
     std::shared_ptr<kit::UAService> ua = std::make_shared<kit::UAService>(attribution);
     std::shared_ptr<kittest::RecordingOutput> output = std::make_shared<kittest::RecordingOutput>();
     std::shared_ptr<kit::AnalyticsService> service;

@@ -15,8 +15,8 @@ using kit::Zelvanto;
 TEST(FirebaseInitThreaded, TheWorkerThreadContinuationReachesTheMainThreadThroughTheDispatcher) {
     kittest::KitHarness kit;
     kit.platform->config.exceptionTracking.enabled = true;
-    engine::MemoryFileService sdkFiles;       // the worker's own: the memory service is not thread-safe
-    adapters::LocalBackendSdk sdk(sdkFiles);  // destroyed first: joins its worker
+    engine::MemoryFileService sdkFiles;  // the worker's own: the memory service is not thread-safe
+    adapters::LocalBackendSdk sdk(kit.engine->Outside(), sdkFiles);  // destroyed first: joins its worker
     kit::ZelvantoDependencies base = kit.Deps();
     Zelvanto::Create(kit::ZelvantoDependencies{.engine = base.engine,
                                                .preferences = base.preferences,

@@ -7,27 +7,14 @@
 
 namespace adapters {
 
-LocalAttributionSdk::LocalAttributionSdk(const std::filesystem::path& dataFolder, std::string_view fileName)
-    : path_(dataFolder / fileName) {
+LocalAttributionSdk::LocalAttributionSdk(engine::OutsideOperations& outside,
+                                         const std::filesystem::path& dataFolder, std::string_view fileName)
+    : path_(dataFolder / fileName), worker_(outside) {
     std::error_code error;
     std::filesystem::create_directories(path_.parent_path(), error);
     out_.open(path_, std::ios::app);
     if (!out_)
         engine::Console::LogWarning("Attribution file cannot be opened: " + path_.string());
-}
-
-LocalAttributionSdk::~LocalAttributionSdk() {
-    JoinWorkers();
-}
-
-void LocalAttributionSdk::JoinWorkers() {
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard lock(mutex_);
-        workers.swap(workers_);
-    }
-    for (std::thread& t : workers)
-        t.join();
 }
 
 void LocalAttributionSdk::Write(const std::string& line) {
@@ -43,8 +30,7 @@ void LocalAttributionSdk::Answer(std::function<void()> answer) {
         answer();
         return;
     }
-    std::lock_guard lock(mutex_);
-    workers_.emplace_back(std::move(answer));
+    worker_.Run(std::move(answer));
 }
 
 void LocalAttributionSdk::AddGlobalCallbackParameter(std::string_view key, std::string_view value) {

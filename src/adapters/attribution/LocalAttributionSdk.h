@@ -5,23 +5,23 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "adapters/attribution/AttributionSdk.h"
+#include "engine/async/WorkerThread.h"
 
 namespace adapters {
 
 // Writes what it is sent as JSON lines to a file; enabled once started with a token. The device id
-// and the attribution are what the owner set. With `answerOnWorker` the callbacks come from a worker
-// thread, as the real SDK's may; the destructor waits for them.
+// and the attribution are what the owner set. With `answerOnWorker` the callbacks come from the SDK's
+// own thread, in order, as the real SDK's may; they hold the virtual clock and the destructor waits
+// for them.
 class LocalAttributionSdk : public IAttributionSdk {
 public:
     static constexpr std::string_view kDefaultFileName = "analytics/attribution.jsonl";
 
-    explicit LocalAttributionSdk(const std::filesystem::path& dataFolder,
-                                 std::string_view fileName = kDefaultFileName);
-    ~LocalAttributionSdk() override;
+    LocalAttributionSdk(engine::OutsideOperations& outside, const std::filesystem::path& dataFolder,
+                        std::string_view fileName = kDefaultFileName);
     LocalAttributionSdk(const LocalAttributionSdk&) = delete;
     LocalAttributionSdk& operator=(const LocalAttributionSdk&) = delete;
 
@@ -41,8 +41,8 @@ public:
     void ReportSessionSuccess(std::string adid);
     void SetEnabledOverride(std::optional<bool> enabled);
     void SetAnswerOnWorker(bool onWorker) { answerOnWorker_ = onWorker; }
-    // Waits for the answers given on worker threads so far.
-    void JoinWorkers();
+    // Waits for the answers given on worker threads so far (those held for the virtual clock run now).
+    void JoinWorkers() { worker_.Join(); }
 
     const std::filesystem::path& FilePath() const { return path_; }
     bool Started() const;
@@ -61,7 +61,7 @@ private:
     std::optional<Attribution> attribution_;
     std::optional<bool> enabledOverride_;
     bool answerOnWorker_ = false;
-    std::vector<std::thread> workers_;
+    engine::WorkerThread worker_;  // last: joined before the rest goes
 };
 
 }  // namespace adapters

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <atomic>
 
 #include "adapters/backend/BackendSdk.h"
+#include "engine/async/WorkerThread.h"
 #include "engine/io/FileService.h"
 
 namespace adapters {
 
-// The local backend's SDK: usable when its data folder takes a write. The check runs on a worker
-// thread, as the hosted SDK's does; the destructor waits for the checks in flight.
+// The local backend's SDK: usable when its data folder takes a write. The check runs on the SDK's
+// worker thread, as the hosted SDK's does, and holds the virtual clock; the destructor waits for the
+// checks in flight.
 class LocalBackendSdk : public IBackendSdk {
 public:
-    explicit LocalBackendSdk(engine::IFileService& files) : files_(files) {}
-    ~LocalBackendSdk() override;
+    LocalBackendSdk(engine::OutsideOperations& outside, engine::IFileService& files)
+        : files_(files), worker_(outside) {}
     LocalBackendSdk(const LocalBackendSdk&) = delete;
     LocalBackendSdk& operator=(const LocalBackendSdk&) = delete;
 
@@ -24,9 +24,8 @@ public:
 
 private:
     engine::IFileService& files_;
-    std::mutex mutex_;  // the file service and the worker list
-    std::vector<std::thread> workers_;
-    bool debugLogLevel_ = false;
+    std::atomic<bool> debugLogLevel_{false};  // set by the check's continuation
+    engine::WorkerThread worker_;             // last: joined before the rest goes
 };
 
 }  // namespace adapters

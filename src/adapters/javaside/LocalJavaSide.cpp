@@ -3,11 +3,14 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace adapters {
 
@@ -37,13 +40,20 @@ double ProcessStartSinceBoot() {
 
 }  // namespace
 
-LocalJavaSide::LocalJavaSide() : activityCreatedAtMs_(MillisecondsSinceProcessStart()) {}
+LocalJavaSide::LocalJavaSide(TimeSource secondsSinceProcessStart)
+    : time_(std::move(secondsSinceProcessStart)), activityCreatedAtMs_(MillisecondsSinceProcessStart()) {}
 
 void LocalJavaSide::MarkActivityCreated() {
     activityCreatedAtMs_ = MillisecondsSinceProcessStart();
 }
 
-int64_t LocalJavaSide::MillisecondsSinceProcessStart() {
+int64_t LocalJavaSide::MillisecondsSinceProcessStart() const {
+    if (time_)
+        return static_cast<int64_t>(std::llround(time_() * 1000.0));
+    return ProcessClockMilliseconds();
+}
+
+int64_t LocalJavaSide::ProcessClockMilliseconds() {
     static const double startSinceBoot = ProcessStartSinceBoot();
     timespec now{};
     if (startSinceBoot >= 0 && clock_gettime(CLOCK_BOOTTIME, &now) == 0) {

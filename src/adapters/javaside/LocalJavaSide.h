@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -12,16 +11,19 @@
 
 namespace adapters {
 
-// The kit's Java helpers answered on this machine: timings from the process clock, the performance
-// class from cores and memory, the language from the locale environment. Other classes and methods
-// are missing, as on a build without them.
+// The kit's Java helpers answered on this machine: timings from the process clock or another time
+// source, the performance class from cores and memory, the language from the locale environment.
+// Other classes and methods are missing, as on a build without them.
 class LocalJavaSide : public IJavaSide {
 public:
     static constexpr std::string_view kTimeUtils = "com.quillmoor.zelvanto.TimeUtils";
     static constexpr std::string_view kSystemUtils = "com.quillmoor.zelvanto.SystemUtils";
+    // Seconds since the process started, asked on the thread that calls the Java side.
+    using TimeSource = std::function<double()>;
 
-    // The activity counts as created now; MarkActivityCreated moves that moment.
-    LocalJavaSide();
+    // The activity counts as created now; MarkActivityCreated moves that moment. Without a time
+    // source the timings come from the process clock.
+    explicit LocalJavaSide(TimeSource secondsSinceProcessStart = {});
 
     void MarkActivityCreated();
 
@@ -37,8 +39,10 @@ public:
     static std::string LanguageFromLocale(const std::function<const char*(const char*)>& getEnv);
 
 private:
-    static int64_t MillisecondsSinceProcessStart();
+    static int64_t ProcessClockMilliseconds();
+    int64_t MillisecondsSinceProcessStart() const;
 
+    TimeSource time_;
     std::atomic<int64_t> activityCreatedAtMs_;
 };
 

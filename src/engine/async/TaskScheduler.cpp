@@ -162,23 +162,27 @@ void TaskScheduler::CompleteDueTimers() {
     due.clear();
 }
 
-void TaskScheduler::Launch(std::function<void()> job, double holdTimeoutSeconds) {
+void TaskScheduler::Launch(std::function<void(const std::function<void()>&)> job, double holdTimeoutSeconds) {
     JoinWorkers(false);
     OutsideOperations& outside = engine_.Outside();
     const OutsideOperations::Token token = outside.Begin(holdTimeoutSeconds);
     auto done = std::make_shared<std::atomic<bool>>(false);
     std::thread thread([job = std::move(job), done, token, &outside]() mutable {
-        Guarded(job);
+        const std::function<void()> passGate = [&outside, token] { outside.PassGate(token); };
+        Guarded([&] { job(passGate); });
         job = nullptr;  // what it captured goes before the clock moves on
         done->store(true, std::memory_order_release);
         outside.End(token);
     });
-    workers_.push_back(Worker{std::move(thread), std::move(done)});
+    workers_.push_back(Worker{std::move(thread), std::move(done), token});
 }
 
 void TaskScheduler::JoinWorkers(bool all) {
     for (auto it = workers_.begin(); it != workers_.end();) {
         if (all || it->done->load(std::memory_order_acquire)) {
+            // The engine is going: no later frame opens the gate for it.
+            if (all)
+                engine_.Outside().Release(it->operation);
             it->thread.join();
             it = workers_.erase(it);
         } else {

@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -41,7 +43,8 @@ public:
 
     // Runs work() on a worker thread; the task completes with its value or exception on the main
     // thread. While it runs the virtual clock holds (see OutsideOperations), at most
-    // holdTimeoutSeconds of wall time when that is above 0.
+    // holdTimeoutSeconds of wall time when that is above 0; under a virtual clock the task completes
+    // between frames, so its continuations run in the frame after the one that started it.
     template <typename F>
     auto RunOnWorker(F work, double holdTimeoutSeconds = 0) -> Task<std::invoke_result_t<F&>>;
 
@@ -73,11 +76,13 @@ private:
     struct Worker {
         std::thread thread;
         std::shared_ptr<std::atomic<bool>> done;
+        uint64_t operation;
     };
 
     Task<void> AddTimer(double realSeconds, CancellationToken token);
     void CompleteDueTimers();
-    void Launch(std::function<void()> job, double holdTimeoutSeconds);
+    // The job gets what to call before it completes its task: the gate of OutsideOperations.
+    void Launch(std::function<void(const std::function<void()>&)> job, double holdTimeoutSeconds);
     void JoinWorkers(bool all);
 
     Engine& engine_;
@@ -97,16 +102,33 @@ auto TaskScheduler::RunOnWorker(F work, double holdTimeoutSeconds) -> Task<std::
     using R = std::invoke_result_t<F&>;
     TaskCompletionSource<R> source;
     Launch(
-        [source, work = std::move(work)]() mutable {
-            try {
-                if constexpr (std::is_void_v<R>) {
+        [source, work = std::move(work)](const std::function<void()>& passGate) mutable {
+            std::exception_ptr error;
+            if constexpr (std::is_void_v<R>) {
+                try {
                     work();
-                    source.TrySetResult();
-                } else {
-                    source.TrySetResult(work());
+                } catch (...) {
+                    error = std::current_exception();
                 }
-            } catch (...) {
-                source.TrySetException(std::current_exception());
+                passGate();
+                if (error) {
+                    source.TrySetException(error);
+                } else {
+                    source.TrySetResult();
+                }
+            } else {
+                std::optional<R> value;
+                try {
+                    value.emplace(work());
+                } catch (...) {
+                    error = std::current_exception();
+                }
+                passGate();
+                if (error) {
+                    source.TrySetException(error);
+                } else {
+                    source.TrySetResult(std::move(*value));
+                }
             }
         },
         holdTimeoutSeconds);

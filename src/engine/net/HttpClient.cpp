@@ -81,21 +81,24 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<b
         return r;
     }
     if (request.timeoutSeconds > 0) {
-        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(request.timeoutSeconds * 1000.0)));
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS,
+                         static_cast<long>(std::ceil(request.timeoutSeconds * 1000.0)));
     }
     curl_slist* headers = nullptr;
     for (const auto& [name, value] : request.headers) {
         headers = curl_slist_append(headers, (name + ": " + value).c_str());
     }
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headerList(headers, curl_slist_free_all);
-    if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+    if (headers)
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
 
     const CURLcode code = curl_easy_perform(h);
     r.done = true;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &r.status);
     if (code != CURLE_OK) {
-        r.failure = code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING ? HttpFailure::DataProcessing
-                                                                                     : HttpFailure::Connection;
+        r.failure = code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING
+                        ? HttpFailure::DataProcessing
+                        : HttpFailure::Connection;
         r.error = errorText[0] ? errorText : curl_easy_strerror(code);
     } else if (r.status >= 400) {
         r.failure = HttpFailure::Protocol;
@@ -107,7 +110,8 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<b
 HttpClient::HttpClient(Engine& engine, size_t workers)
     : engine_(engine), alive_(std::make_shared<std::atomic<bool>>(true)) {
     GlobalInit();
-    for (size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+    for (size_t i = 0; i < workers; ++i)
+        workers_.emplace_back([this] { WorkerLoop(); });
 }
 
 HttpClient::~HttpClient() {
@@ -116,17 +120,22 @@ HttpClient::~HttpClient() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
-        for (const Job& j : queue_) engine_.Outside().End(j.operation);
+        for (const Job& j : queue_)
+            engine_.Outside().End(j.operation);
         queue_.clear();
+        for (uint64_t op : performing_)
+            engine_.Outside().Release(op);
     }
     wake_.notify_all();
-    for (auto& t : workers_) t.join();
+    for (auto& t : workers_)
+        t.join();
 }
 
 void HttpClient::Send(HttpRequest request, Callback onDone) {
-    const uint64_t op = engine_.Outside().Begin(request.timeoutSeconds);
     {
         std::lock_guard lock(mutex_);
+        // Taken in queue order: the gate lets answers through in the order their operations began.
+        const uint64_t op = engine_.Outside().Begin(request.timeoutSeconds);
         queue_.push_back(Job{std::move(request), std::move(onDone), op});
     }
     wake_.notify_one();
@@ -144,16 +153,27 @@ void HttpClient::WorkerLoop() {
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
+            if (stopping_)
+                return;
             job = std::move(queue_.front());
             queue_.pop_front();
+            performing_.insert(job.operation);
         }
         auto response = std::make_shared<HttpResponse>(Perform(job.request, &abort_));
+        // Under a virtual clock the answer is handed over between frames: a fast one lands in the
+        // same frame as a slow one.
+        if (!abort_)
+            engine_.Outside().PassGate(job.operation);
         if (!abort_) {
             // Queued before the operation ends, so a held clock finds the answer waiting.
             engine_.MainThread().Post([alive = alive_, cb = std::move(job.onDone), response] {
-                if (alive->load() && cb) cb(*response);
+                if (alive->load() && cb)
+                    cb(*response);
             });
+        }
+        {
+            std::lock_guard lock(mutex_);
+            performing_.erase(job.operation);
         }
         engine_.Outside().End(job.operation);
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -17,7 +18,8 @@ namespace engine {
 class Engine;
 
 // HTTP GET and HEAD over libcurl on worker threads. Each response is handed to its callback on the
-// main thread at the end of a frame; while a request is in flight the virtual clock holds.
+// main thread at the end of a frame; while a request is in flight the virtual clock holds, and under
+// it an answer within its time-out comes at the end of the frame after the one that sent it.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -50,6 +52,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> queue_;
+    std::unordered_set<uint64_t> performing_;  // operations taken by a worker
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

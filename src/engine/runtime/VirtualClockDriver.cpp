@@ -10,6 +10,15 @@ namespace {
 constexpr double kEps = 1e-7;
 }
 
+VirtualClockDriver::VirtualClockDriver(Engine& engine, int framesPerSecond)
+    : engine_(engine), frameSeconds_(1.0 / framesPerSecond) {
+    engine_.Outside().AttachVirtualClock();
+}
+
+VirtualClockDriver::~VirtualClockDriver() {
+    engine_.Outside().DetachVirtualClock();
+}
+
 void VirtualClockDriver::StepFrame() {
     const double held = engine_.Outside().Hold();
     engine_.Step(frameSeconds_ + held);
@@ -21,14 +30,16 @@ void VirtualClockDriver::RunFor(double seconds, const std::function<void(int)>& 
     int nextSecond = static_cast<int>(std::floor(start + kEps)) + 1;
     while (engine_.GetTime().RealtimeSinceStartup() + kEps < end) {
         StepFrame();
-        while (onSecond && engine_.GetTime().RealtimeSinceStartup() + kEps >= nextSecond) onSecond(nextSecond++);
+        while (onSecond && engine_.GetTime().RealtimeSinceStartup() + kEps >= nextSecond)
+            onSecond(nextSecond++);
     }
 }
 
 bool VirtualClockDriver::RunUntil(const std::function<bool()>& done, double maxSeconds) {
     const double end = engine_.GetTime().RealtimeSinceStartup() + maxSeconds;
     while (!done()) {
-        if (engine_.GetTime().RealtimeSinceStartup() + kEps >= end) return false;
+        if (engine_.GetTime().RealtimeSinceStartup() + kEps >= end)
+            return false;
         StepFrame();
     }
     return true;

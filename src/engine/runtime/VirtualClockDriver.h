@@ -7,11 +7,14 @@ namespace engine {
 class Engine;
 
 // Drives an engine on the virtual clock: fixed frames as fast as the machine allows, the clock
-// holding while outside operations are in flight.
+// holding while outside operations are in flight. While it lives, work of outside operations runs
+// between frames (see OutsideOperations).
 class VirtualClockDriver {
 public:
-    explicit VirtualClockDriver(Engine& engine, int framesPerSecond = 60)
-        : engine_(engine), frameSeconds_(1.0 / framesPerSecond) {}
+    explicit VirtualClockDriver(Engine& engine, int framesPerSecond = 60);
+    ~VirtualClockDriver();
+    VirtualClockDriver(const VirtualClockDriver&) = delete;
+    VirtualClockDriver& operator=(const VirtualClockDriver&) = delete;
 
     void StepFrame();
     // Steps until `seconds` more of the clock have passed; onSecond(n) runs as whole second n passes.
