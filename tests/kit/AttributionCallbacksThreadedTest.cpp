@@ -109,7 +109,7 @@ protected:
 
     engine::Engine engine;
     engine::MemoryFileService files;
-    engine::Preferences preferences{files};
+    engine::Preferences preferences{files, engine.WallClock()};
     testsupport::TempFolder folder;
     std::shared_ptr<kit::DispatchQueue> queue = std::make_shared<kit::DispatchQueue>();
     std::shared_ptr<kittest::RecordingHostedAnalytics> hosted =
