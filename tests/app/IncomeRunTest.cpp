@@ -36,10 +36,7 @@ protected:
         return nullptr;
     }
     static bool HasWindow(const nlohmann::json& dump, const std::string& id) {
-        for (const auto& window : dump["windows"])
-            if (window == id)
-                return true;
-        return false;
+        return testsupport::Lists(dump["windows"], id);
     }
 
     const testsupport::OwnDataFolder data{"income-run"};

@@ -37,12 +37,6 @@ protected:
     static engine::UtcSeconds After(engine::UtcSeconds start, const Run& run, double seconds) {
         return start + std::chrono::seconds(static_cast<int64_t>(std::ceil(run.seconds + seconds)));
     }
-    static bool Has(const nlohmann::json& list, const std::string& name) {
-        for (const auto& item : list)
-            if (item == name)
-                return true;
-        return false;
-    }
 
     const testsupport::OwnDataFolder data{"offers-run"};
     const testsupport::TempFolder scripts;
@@ -74,7 +68,7 @@ TEST_F(OffersRun, TheIncomeOfAnHourAwayIsOfferedAfterAQuitAndAfterTheBackground)
     // A day behind the time of leaving: nothing is offered, and that time stays as it was.
     const Run setBack = Play("wait 2\n", origin - std::chrono::hours(24));
     EXPECT_TRUE(setBack.dump["offlineIncome"].is_null());
-    EXPECT_FALSE(Has(setBack.dump["windows"], "IncomePanel"));
+    EXPECT_FALSE(testsupport::Lists(setBack.dump["windows"], "IncomePanel"));
     const auto left = engine::ParseUniversalTime(setBack.dump["lastDate"].get<std::string>());
     ASSERT_TRUE(left);
     EXPECT_GT(*left, second);
@@ -92,7 +86,7 @@ TEST_F(OffersRun, TheInvestorsClaimPaysItsRewardAndAVisitUnderThePopupLeavesNoBu
     const Run hidden = Play("wait 22\n", origin);
     EXPECT_EQ(hidden.dump["timeScale"], 0.0);
     EXPECT_FALSE(hidden.dump["investor"]["visiting"]);
-    EXPECT_FALSE(Has(hidden.dump["hud"], "InvestorButton")) << hidden.dump["hud"];
+    EXPECT_FALSE(testsupport::Lists(hidden.dump["hud"], "InvestorButton")) << hidden.dump["hud"];
 
     const Run claimed = Play(kOpen + "wait 10\ntap-world Investor\nwait 0.5\ntap-ui " + kWindows +
                                  "InvestorPanel/Content/ClaimButton\nwait 7\n",
@@ -102,8 +96,8 @@ TEST_F(OffersRun, TheInvestorsClaimPaysItsRewardAndAVisitUnderThePopupLeavesNoBu
     EXPECT_EQ(investor["currency"], "Gold");
     EXPECT_EQ(investor["rewardCount"], 1);
     EXPECT_NEAR(claimed.dump["gold"].get<double>(), 10 + investor["reward"].get<double>(), 1e-6);
-    EXPECT_FALSE(Has(claimed.dump["windows"], "InvestorPanel"));
-    EXPECT_FALSE(Has(claimed.dump["hud"], "InvestorButton"));
+    EXPECT_FALSE(testsupport::Lists(claimed.dump["windows"], "InvestorPanel"));
+    EXPECT_FALSE(testsupport::Lists(claimed.dump["hud"], "InvestorButton"));
 }
 
 // The favourite product chosen and started from the HUD timer's window: the order board favours

@@ -122,15 +122,10 @@ void ActiveSkillService::Complete() {
 }
 
 void ActiveSkillService::StartCountdown(float seconds) {
-    game::ReverseTimer& timer = GameExtensions::CreateCountdownTimer(
-        engine_, seconds,
-        [this, alive = std::weak_ptr<char>(lifetime_)] {
-            if (alive.expired())
-                return;
-            _reverseTimer = {};
-            Complete();
-        },
-        {}, {}, false);
+    game::ReverseTimer& timer = GameExtensions::CreateCountdownTimer(engine_, seconds, lifetime_, [this] {
+        _reverseTimer = {};
+        Complete();
+    });
     _reverseTimer = engine::Handle<game::ReverseTimer>(timer);
 }
 

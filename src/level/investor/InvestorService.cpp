@@ -77,15 +77,10 @@ void InvestorService::StartTimer() {
         waiting->Stop(false);
     const float seconds = _isFirstTime ? _dataInvestor.FirstTime : _dataInvestor.BaseTime;
     _isFirstTime = false;
-    ReverseTimer& timer = GameExtensions::CreateCountdownTimer(
-        engine_, seconds,
-        [this, alive = std::weak_ptr<char>(lifetime_)] {
-            if (alive.expired())
-                return;
-            _investorCreateTimer = {};
-            TryCreateInvestor();
-        },
-        {}, {}, false);
+    ReverseTimer& timer = GameExtensions::CreateCountdownTimer(engine_, seconds, lifetime_, [this] {
+        _investorCreateTimer = {};
+        TryCreateInvestor();
+    });
     _investorCreateTimer = engine::Handle<ReverseTimer>(timer);
 }
 
@@ -104,15 +99,11 @@ void InvestorService::TryCreateInvestor() {
         _investor = engine::Handle<Investor>(investor);
         investor->Arrive();
     }
-    ReverseTimer& visit = GameExtensions::CreateCountdownTimer(
-        engine_, _dataInvestor.TimeLeft,
-        [this, alive = std::weak_ptr<char>(lifetime_)] {
-            if (alive.expired())
-                return;
+    ReverseTimer& visit =
+        GameExtensions::CreateCountdownTimer(engine_, _dataInvestor.TimeLeft, lifetime_, [this] {
             _investorTimer = {};
             InvestorPanelOnClosed();
-        },
-        {}, {}, false);
+        });
     _investorTimer = engine::Handle<ReverseTimer>(visit);
     ShowButton();
 }
