@@ -60,7 +60,6 @@ public:
     game::ReverseTimer* ReverseTimer() const { return _reverseTimer.Get(); }
     Phase CurrentPhase() const;
     FavoriteProductPersistentData& Data() const;
-    WorkshopService& Workshops() const { return _workshopService; }
 
     // The component must implement IUpdateInfo; it is dropped once destroyed.
     void AddUpdateInfo(engine::Component& component) {

@@ -36,6 +36,7 @@ public:
     static constexpr std::string_view PLACEMENT = "investor";
     static constexpr int TOTAL_SLOTS = 5;
 
+    // The record comes from the resources; without them, or a readable record, it keeps its defaults.
     InvestorService(UIManager& uiManager, GameFactory& gameFactory, WalletService& walletService,
                     const DataScene& dataScene, AdInterstitialManager& adInterstitialManager,
                     WorkshopService& workshopService, engine::Engine& engine,
@@ -53,7 +54,6 @@ public:
     bool IsRewardReady() const;
     // What the visit offers.
     game::CurrencyType CurrencyType() const { return _currencyType; }
-    const DataInvestor& Data() const { return _dataInvestor; }
     bool IsVisiting() const { return visiting_; }
 
     // The offer window, opened by a tap on the investor or on the HUD button; the open one when it is
@@ -63,11 +63,6 @@ public:
     void ShowAds(game::CurrencyType currency);
     // Pays the visit's reward and ends it.
     void ClaimReward(game::CurrencyType currency);
-
-    // The countdowns; none while they do not run.
-    ReverseTimer* CreateTimer() const { return _investorCreateTimer.Get(); }
-    ReverseTimer* VisitTimer() const { return _investorTimer.Get(); }
-    Investor* GetInvestor() const { return _investor.Get(); }
 
 private:
     void StartTimer();
