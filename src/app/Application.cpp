@@ -152,6 +152,8 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
         }
     }
 
+    // Wall-clock seconds a background trip lasts beyond the one second the run steps through it.
+    double awayExtra = 0;
     engine::Engine e;
     game::GameLayers::Name(e.GetLayers());
     e.SetRandom(std::make_unique<engine::SeededRandom>(options.seed));
@@ -161,7 +163,7 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
         const engine::WallTime origin =
             options.clockStart ? engine::WallTime(*options.clockStart) : engine::SystemWallClock().UtcNow();
         e.SetWallClock(std::make_unique<engine::FollowingWallClock>(
-            origin, [&e] { return e.GetTime().RealtimeSinceStartup(); }));
+            origin, [&e, &awayExtra] { return e.GetTime().RealtimeSinceStartup() + awayExtra; }));
     }
     engine::ContentRegistry content;
     game::RegisterGameContent(content);
@@ -242,6 +244,8 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
             inBackground = true;
         }
         if (inBackground && !backFromBackground && now + 1e-7 >= *pauseAt + 1.0) {
+            if (options.away)
+                awayExtra += *options.away - 1.0;
             e.ReturnFromBackground();
             backFromBackground = true;
         }

@@ -34,6 +34,8 @@ std::string Usage() {
            "  --seconds N    stop after N seconds of the clock (any time when running headless)\n"
            "  --seed N       seed of the random source (default 24301)\n"
            "  --pause-at S   send the game to the background at second S, back one second later\n"
+           "  --away S       the background trip lasts S seconds of the wall clock (with\n"
+           "                 --pause-at and --headless)\n"
            "  --dump         print the game's state as one JSON object at the end of the run\n"
            "  --script FILE  play the actions in FILE, one a line, on the virtual clock (with\n"
            "                 --headless): wait SECONDS, tap-ui PATH, tap-world NAME, key NAME;\n"
@@ -90,6 +92,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             r.options.pauseAt = s;
+        } else if (a == "--away") {
+            const std::string* v = value("--away");
+            if (!v)
+                return r;
+            double s = 0;
+            if (!ParseNumber(*v, s) || s < 1) {
+                r.error = "option --away needs a number of seconds from 1 on, not '" + *v + "'";
+                return r;
+            }
+            r.options.away = s;
         } else if (a == "--script") {
             const std::string* v = value("--script");
             if (!v)
@@ -128,6 +140,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         r.error = "option --script needs --headless";
     else if (r.options.clockStart && !r.options.headless)
         r.error = "option --clock-start needs --headless";
+    else if (r.options.away && !r.options.pauseAt)
+        r.error = "option --away needs --pause-at";
+    else if (r.options.away && !r.options.headless)
+        r.error = "option --away needs --headless";
     else if (r.options.screenshot && r.options.headless)
         r.error = "option --screenshot needs a window, not --headless";
     return r;

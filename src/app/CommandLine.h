@@ -17,6 +17,8 @@ struct Options {
     uint64_t seed = 0x5eed;
     // Sends the game to the background at this second of the clock and back one second later.
     std::optional<double> pauseAt;
+    // How long that trip lasts on the wall clock (headless, with pauseAt); one second by default.
+    std::optional<double> away;
     // Prints one JSON object on the game's state at the end of the run.
     bool dump = false;
     // A file of actions played in order on the virtual clock (headless only).

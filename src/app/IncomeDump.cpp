@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/SceneProbe.h"
 #include "engine/data/Enum.h"
 #include "engine/di/Context.h"
 #include "engine/runtime/Engine.h"
@@ -19,18 +20,6 @@
 namespace app {
 
 namespace {
-
-// The context of the first loaded scene that reaches a level's scene data.
-engine::Context* LevelContext(engine::Engine& engine, engine::SceneManager& scenes) {
-    for (const auto& scene : engine.Scenes()) {
-        if (scene.get() == &engine.KeptScene() || !scene->IsLoaded())
-            continue;
-        engine::Context* context = scenes.ContextOf(*scene);
-        if (context && context->TryResolve<game::DataScene>())
-            return context;
-    }
-    return nullptr;
-}
 
 nlohmann::json Upgrades(const game::DataScene* data) {
     nlohmann::json out = nlohmann::json::array();
@@ -82,7 +71,7 @@ nlohmann::json Boosts(const game::GeneralData& general, const engine::IWallClock
 }  // namespace
 
 void DumpIncome(nlohmann::json& dump, engine::Engine& engine, engine::SceneManager& scenes) {
-    engine::Context* level = LevelContext(engine, scenes);
+    engine::Context* level = ContextWith<game::DataScene>(engine, scenes);
     const game::LocalStorage& storage = game::SaveLoadService::Storage();
     const game::GeneralData& general = *storage.GeneralData;
     dump["upgrades"] = Upgrades(level ? level->TryResolve<game::DataScene>() : nullptr);

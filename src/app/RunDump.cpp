@@ -4,6 +4,7 @@
 
 #include "app/IncomeDump.h"
 #include "app/BattleDump.h"
+#include "app/OffersDump.h"
 #include "app/SceneProbe.h"
 #include "app/WardrobeDump.h"
 #include "engine/data/Enum.h"
@@ -117,6 +118,7 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     DumpWardrobe(engine, scenes, dump);
     dump["enemies"] = DumpEnemies(engine, scenes);
     dump["battle"] = DumpBattle(engine, scenes);
+    DumpOffers(dump, engine, scenes);
     return dump.dump();
 }
 

@@ -31,6 +31,18 @@ bool OnScreen(engine::Engine& engine, engine::Vector2 p) {
 
 }  // namespace
 
+engine::Context* FindContext(engine::Engine& engine, engine::SceneManager& scenes,
+                             const std::function<bool(engine::Context&)>& reaches) {
+    for (const auto& scene : engine.Scenes()) {
+        if (scene.get() == &engine.KeptScene() || !scene->IsLoaded())
+            continue;
+        engine::Context* context = scenes.ContextOf(*scene);
+        if (context && reaches(*context))
+            return context;
+    }
+    return nullptr;
+}
+
 std::string ObjectPath(const engine::GameObject& object) {
     std::string path = object.Name();
     for (const engine::GameObject* up = object.Parent(); up; up = up->Parent())

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/di/Context.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -34,5 +36,14 @@ std::optional<engine::Vector2> WorldScreenPoint(engine::Engine& engine, const en
                                                 const engine::Collider& collider);
 // The class name of a world object that takes taps, without its namespace.
 std::string ClickableKind(const game::IClickable& clickable);
+
+// The context of the first loaded scene (the kept one aside) that reaches a binding of T; none
+// when no scene does.
+engine::Context* FindContext(engine::Engine& engine, engine::SceneManager& scenes,
+                             const std::function<bool(engine::Context&)>& reaches);
+template <typename T>
+engine::Context* ContextWith(engine::Engine& engine, engine::SceneManager& scenes) {
+    return FindContext(engine, scenes, [](engine::Context& c) { return c.TryResolve<T>() != nullptr; });
+}
 
 }  // namespace app

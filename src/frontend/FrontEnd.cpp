@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/runtime/Engine.h"
+#include "frontend/BackgroundBridge.h"
 #include "frontend/InputBridge.h"
 #include "frontend/Painter.h"
 #include "frontend/Screenshot.h"
@@ -58,6 +59,7 @@ void FrontEnd::UseResources(engine::ResourceStore* store) {
 bool FrontEnd::PumpEvents(engine::Engine& engine) {
     if (!input_ || inputEngine_ != &engine) {
         input_ = std::make_unique<InputBridge>(engine.GetInput(), window_->LogicalHeight());
+        background_ = std::make_unique<BackgroundBridge>();
         inputEngine_ = &engine;
     }
     // Mouse positions come in window points; the reference screen sits scaled and centred in it.
@@ -71,7 +73,10 @@ bool FrontEnd::PumpEvents(engine::Engine& engine) {
     }
     bool quit = false;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) quit |= input_->Handle(e);
+    while (SDL_PollEvent(&e)) {
+        background_->Handle(e, engine);
+        quit |= input_->Handle(e);
+    }
     return quit;
 }
 

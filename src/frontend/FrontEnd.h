@@ -14,6 +14,7 @@ class ResourceStore;
 
 namespace frontend {
 
+class BackgroundBridge;
 class InputBridge;
 class Painter;
 class SpriteAtlas;
@@ -40,7 +41,8 @@ public:
 
     // The sprites' names resolve through the store from now on (none: placeholders only).
     void UseResources(engine::ResourceStore* store);
-    // Takes the window's events into the engine's queue; true when the window asks to quit.
+    // Takes the window's events into the engine's queue, and its focus into the engine's trips to the
+    // background; true when the window asks to quit.
     bool PumpEvents(engine::Engine& engine);
     // Draws the engine's state, keeps the frame's record, and writes a screenshot when asked.
     // False when the screenshot could not be written (`error` says why).
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<InputBridge> input_;
+    std::unique_ptr<BackgroundBridge> background_;
     engine::Engine* inputEngine_ = nullptr;
     DrawRecord record_;
 };

@@ -17,13 +17,18 @@ TEST(CommandLine, ParsesTheOptions) {
     const auto clock = ParseCommandLine({"--headless", "--clock-start", "2030-01-01 12:00:00Z"});
     ASSERT_TRUE(clock.error.empty()) << clock.error;
     EXPECT_EQ(clock.options.clockStart, engine::ParseUniversalTime("2030-01-01 12:00:00Z"));
+    const auto away = ParseCommandLine({"--headless", "--pause-at", "3", "--away", "3600"});
+    ASSERT_TRUE(away.error.empty()) << away.error;
+    EXPECT_EQ(away.options.away, 3600);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seed", "x"},
         {"--screenshot"}, {"--headless", "--screenshot", "a.png"}, {"--headless", "--clock-start", "noon"},
-        {"--headless", "--clock-start", "2030-01-01 12:00:00"}, {"--clock-start", "2030-01-01 12:00:00Z"}};
+        {"--headless", "--clock-start", "2030-01-01 12:00:00"}, {"--clock-start", "2030-01-01 12:00:00Z"},
+        {"--headless", "--away", "60"}, {"--pause-at", "1", "--away", "60"},
+        {"--headless", "--pause-at", "1", "--away", "0.5"}, {"--headless", "--pause-at", "1", "--away", "long"}};
     for (const auto& args : bad) {
         const auto r = ParseCommandLine(args);
         EXPECT_FALSE(r.error.empty()) << args[0];

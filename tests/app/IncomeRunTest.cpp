@@ -10,6 +10,7 @@
 #include "app/Application.h"
 #include "engine/data/UniversalTime.h"
 #include "support/OwnDataFolder.h"
+#include "support/ScriptedRun.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -20,31 +21,10 @@ const std::string kWindows = "UIRoot/Normal/Main/";
 // Headless runs of one install, each starting its wall clock where the test says.
 class IncomeRun : public ::testing::Test {
 protected:
-    struct Run {
-        nlohmann::json dump;
-        double seconds = 0;  // of the clock, when the run ended
-    };
+    using Run = testsupport::PlayedRun;
 
     Run Play(const std::string& script, engine::UtcSeconds clockStart) {
-        scripts.Write("play.txt", script);
-        app::Options o;
-        o.headless = true;
-        o.seed = 17;
-        o.dump = true;
-        o.script = (scripts.Path() / "play.txt").string();
-        o.clockStart = clockStart;
-        std::ostringstream out, err;
-        EXPECT_EQ(app::RunApplication(o, out, err), 0) << err.str();
-        const std::string text = out.str();
-        const size_t end = text.find_last_not_of('\n');
-        const size_t start = text.rfind('\n', end);
-        Run run;
-        run.dump =
-            nlohmann::json::parse(text.substr(start == std::string::npos ? 0 : start + 1, end - start));
-        // The last status line: "t=73.00s ...".
-        const size_t status = text.rfind("\nt=");
-        run.seconds = status == std::string::npos ? 0 : std::stod(text.substr(status + 3));
-        return run;
+        return testsupport::PlayTimed(scripts, script, [&](app::Options& o) { o.clockStart = clockStart; });
     }
     static engine::UtcSeconds After(engine::UtcSeconds start, double seconds) {
         return start + std::chrono::seconds(static_cast<int64_t>(std::ceil(seconds)));
@@ -56,10 +36,7 @@ protected:
         return nullptr;
     }
     static bool HasWindow(const nlohmann::json& dump, const std::string& id) {
-        for (const auto& window : dump["windows"])
-            if (window == id)
-                return true;
-        return false;
+        return testsupport::Lists(dump["windows"], id);
     }
 
     const testsupport::OwnDataFolder data{"income-run"};

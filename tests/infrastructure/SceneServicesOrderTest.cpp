@@ -24,6 +24,9 @@
 #include "infrastructure/windows/UIManager.h"
 #include "infrastructure/windows/WindowsService.h"
 #include "level/boosts/MoneyBoostService.h"
+#include "level/favorite/ActiveSkillService.h"
+#include "level/income/OfflineIncomeService.h"
+#include "level/investor/InvestorService.h"
 #include "level/battle/BattleService.h"
 #include "level/orders/GameData.h"
 #include "level/orders/NavigationService.h"
@@ -99,8 +102,11 @@ TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
         TypeName<game::RenovationService>(),
         TypeName<game::CameraShakeService>(),
         TypeName<game::TransitionService>(),
+        TypeName<game::ActiveSkillService>(),
         TypeName<game::UpgradeService>(),
         TypeName<game::MoneyBoostService>(),
+        TypeName<game::InvestorService>(),
+        TypeName<game::OfflineIncomeService>(),
         TypeName<game::InputService>(),
         TypeName<game::TicksService>(),
         TypeName<game::OrderService>(),
@@ -112,8 +118,9 @@ TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
         std::vector<std::string> order;
     } callbacks[] = {
         {Context::Callback::Initialize,
-         {TypeName<game::UIManager>(), TypeName<game::UpgradeService>(), TypeName<game::MoneyBoostService>(),
-          TypeName<game::InputService>(), TypeName<game::OrderService>()}},
+         {TypeName<game::UIManager>(), TypeName<game::ActiveSkillService>(), TypeName<game::UpgradeService>(),
+          TypeName<game::MoneyBoostService>(), TypeName<game::InvestorService>(), TypeName<game::InputService>(),
+          TypeName<game::OrderService>()}},
         {Context::Callback::Tick,
          {TypeName<game::CustomizeService>(), TypeName<game::InputService>(),
           TypeName<game::TicksService>()}},

@@ -57,6 +57,25 @@ TEST_F(StartersTest, BackgroundReturnAndQuitSaveWithTheTimeOfLeaving) {
     EXPECT_EQ(SavesInLog(), 4);
 }
 
+// A clock set back and forth must not make the same time away count twice.
+TEST_F(StartersTest, AClockSetBackNeverMovesTheTimeOfLeavingBackwards) {
+    SaveLoadService::Storage().OtherData.LevelIsOpen = true;
+    StartLevel("Story_Location_1");
+    Run(0.5);
+    engine.EnterBackground();
+    const std::string left = LastDate();
+    ASSERT_EQ(left, Now());
+
+    clock->Advance(-std::chrono::hours(5));
+    engine.ReturnFromBackground();
+    engine.EnterBackground();
+    EXPECT_EQ(LastDate(), left);
+
+    clock->Advance(std::chrono::hours(5) + std::chrono::minutes(3));
+    scenes.Quit();
+    EXPECT_EQ(LastDate(), Now());
+}
+
 TEST_F(StartersTest, ComingBackInAnEventWorldSavesWithoutAnOffer) {
     SaveLoadService::Storage().OtherData.LevelIsOpen = true;
     StartLevel("Story_Location_1");

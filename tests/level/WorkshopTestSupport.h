@@ -74,9 +74,11 @@ public:
 class WorkshopFixture : public ::testing::Test {
 protected:
     using ExtraContent = std::function<void(testsupport::TempFolder&, engine::ContentRegistry&)>;
+    using ExtraBindings = std::function<void(engine::Context&)>;
 
-    // The extra content is written and registered before the level starts.
-    explicit WorkshopFixture(const ExtraContent& extra = {}) {
+    // The extra content is written and registered, and the extra services bound after the level's
+    // own, before the level starts.
+    explicit WorkshopFixture(const ExtraContent& extra = {}, const ExtraBindings& bind = {}) {
         game::SaveLoadService::ResetStorage();
         WriteContent();
         if (extra)
@@ -111,6 +113,8 @@ protected:
         level.Bind<game::WorkshopService>()
             .As<game::IUpgradeArrowFactory>()
             .Construct<game::UIManager, game::StaticDataService, game::DataScene>();
+        if (bind)
+            bind(level);
         level.Start();
         Ui().CreateUIRoot();
         Ui().CreateContainers();

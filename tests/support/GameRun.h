@@ -25,6 +25,14 @@ inline nlohmann::json LastDumpLine(const std::string& out) {
     return nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start + 1, end - start));
 }
 
+// Whether a list of the dump holds the item.
+inline bool Lists(const nlohmann::json& list, const std::string& item) {
+    for (const auto& entry : list)
+        if (entry == item)
+            return true;
+    return false;
+}
+
 // The save of the data folder, changed by `edit` and written by the game's own save service, as
 // a player's earlier runs would have left it. The process's storage is fresh again afterwards.
 inline void EditGameSave(const std::function<void(game::LocalStorage&)>& edit) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -13,18 +14,37 @@
 
 namespace testsupport {
 
-// A headless run of the game (seed 17) that plays the script, written into the folder, and hands back
-// its dump: the last line of its output.
-inline nlohmann::json PlayDump(const TempFolder& scripts, const std::string& script) {
+struct PlayedRun {
+    nlohmann::json dump;
+    double seconds = 0;  // of the clock, when the run ended
+};
+
+// A headless run of the game (seed 17) that plays the script, written into the folder, with the
+// options `more` sets; its dump (the last line of its output) and the clock's last whole second.
+inline PlayedRun PlayTimed(const TempFolder& scripts, const std::string& script,
+                           const std::function<void(app::Options&)>& more = {}) {
     scripts.Write("play.txt", script);
     app::Options o;
     o.headless = true;
     o.seed = 17;
     o.dump = true;
     o.script = (scripts.Path() / "play.txt").string();
+    if (more)
+        more(o);
     std::ostringstream out, err;
     EXPECT_EQ(app::RunApplication(o, out, err), 0) << err.str();
-    return LastDumpLine(out.str());
+    const std::string text = out.str();
+    PlayedRun run;
+    run.dump = LastDumpLine(text);
+    // The last status line: "t=73.00s ...".
+    const size_t status = text.rfind("\nt=");
+    run.seconds = status == std::string::npos ? 0 : std::stod(text.substr(status + 3));
+    return run;
+}
+
+// The same run's dump alone.
+inline nlohmann::json PlayDump(const TempFolder& scripts, const std::string& script) {
+    return PlayTimed(scripts, script).dump;
 }
 
 }  // namespace testsupport

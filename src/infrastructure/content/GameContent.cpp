@@ -17,6 +17,9 @@
 #include "level/clothes/ClothesComponents.h"
 #include "level/battle/BattleContent.h"
 #include "level/customers/CustomerComponents.h"
+#include "level/favorite/FavoriteProductContent.h"
+#include "level/income/IncomeContent.h"
+#include "level/investor/InvestorContent.h"
 #include "level/orders/OrderComponents.h"
 #include "level/renovation/RenovationContent.h"
 #include "level/skills/SkillsContent.h"
@@ -71,6 +74,10 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterClothesComponents(registry);
     RegisterWardrobeContent(registry);
     RegisterBattleContent(registry);
+    // The level's income II: offline income, the investor and the favourite product.
+    RegisterIncomeContent(registry);
+    RegisterInvestorContent(registry);
+    RegisterFavoriteProductContent(registry);
 }
 
 }  // namespace game

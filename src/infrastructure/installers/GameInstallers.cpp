@@ -31,6 +31,9 @@
 #include "infrastructure/windows/UIManager.h"
 #include "infrastructure/windows/WindowsService.h"
 #include "level/boosts/MoneyBoostService.h"
+#include "level/favorite/ActiveSkillService.h"
+#include "level/income/OfflineIncomeService.h"
+#include "level/investor/InvestorService.h"
 #include "level/orders/GameData.h"
 #include "level/orders/NavigationService.h"
 #include "level/orders/OrderService.h"
@@ -127,8 +130,16 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     context.Bind<RenovationService>().Construct<DataScene, WalletService>();
     context.Bind<CameraShakeService>().Construct<DataScene, RoutineRunner, engine::Engine>();
     BindTransitionService(context);
+    context.Bind<ActiveSkillService>()
+        .Construct<UIManager, GameData, WorkshopService, OrderService, engine::Engine>();
     context.Bind<UpgradeService>().Construct<GameFactory, WalletService, DataScene, AdInterstitialManager>();
     context.Bind<MoneyBoostService>().Construct<WalletService, AdInterstitialManager, engine::Engine>();
+    context.Bind<InvestorService>()
+        .Construct<UIManager, GameFactory, WalletService, DataScene, AdInterstitialManager, WorkshopService,
+                   engine::Engine, engine::Optional<engine::ResourceStore>>();
+    context.Bind<OfflineIncomeService>()
+        .As<IOfflineIncomeService>()
+        .Construct<UIManager, WalletService, AdInterstitialManager, WorkshopService, engine::Engine>();
     context.Bind<InputService>()
         .Construct<DataScene, engine::Engine, engine::Optional<InputSettings>,
                    engine::Optional<WindowsService>>();

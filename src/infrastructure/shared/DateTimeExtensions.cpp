@@ -22,6 +22,13 @@ void DateTimeExtensions::SetDateTime(engine::WallTime time, std::optional<std::s
     field = Format(time);
 }
 
+void DateTimeExtensions::SetLaterDateTime(engine::WallTime time, std::string& field) {
+    const std::optional<engine::UtcSeconds> stored = engine::ParseUniversalTime(field);
+    if (stored && *stored > floor<seconds>(time))
+        return;
+    field = Format(time);
+}
+
 engine::UtcSeconds DateTimeExtensions::GetDateTime(std::string_view text, const engine::IWallClock& clock) {
     return engine::ReadUniversalTime(text, clock);
 }

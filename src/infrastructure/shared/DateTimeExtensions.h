@@ -17,6 +17,9 @@ class DateTimeExtensions {
 public:
     static void SetDateTime(engine::WallTime time, std::string& field);
     static void SetDateTime(engine::WallTime time, std::optional<std::string>& field);
+    // The same, unless the field holds a later moment: a clock set back never moves it backwards.
+    // An empty or unreadable field takes the time.
+    static void SetLaterDateTime(engine::WallTime time, std::string& field);
 
     // An empty text (or none) is now; so is a malformed one, which is logged.
     static engine::UtcSeconds GetDateTime(std::string_view text, const engine::IWallClock& clock);

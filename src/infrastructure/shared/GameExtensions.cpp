@@ -188,4 +188,16 @@ ReverseTimer& GameExtensions::CreateCountdownTimer(engine::Engine& engine, float
     return timer;
 }
 
+ReverseTimer& GameExtensions::CreateCountdownTimer(engine::Engine& engine, float seconds,
+                                                   std::weak_ptr<const void> owner,
+                                                   std::function<void()> completed) {
+    return CreateCountdownTimer(
+        engine, seconds,
+        [owner = std::move(owner), completed = std::move(completed)] {
+            if (!owner.expired() && completed)
+                completed();
+        },
+        {}, {}, false);
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -76,6 +77,11 @@ public:
                                               std::function<void()> completed,
                                               std::function<void()> destroyed, std::function<void()> updated,
                                               bool keep);
+    // A scene's countdown of a service that may end before it: the completion runs only while
+    // `owner` has not expired.
+    static ReverseTimer& CreateCountdownTimer(engine::Engine& engine, float seconds,
+                                              std::weak_ptr<const void> owner,
+                                              std::function<void()> completed);
 };
 
 }  // namespace game

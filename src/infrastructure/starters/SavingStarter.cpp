@@ -31,7 +31,8 @@ void SavingStarter::OnDisable() {
 }
 
 void SavingStarter::StoreLastDate() {
-    DateTimeExtensions::SetDateTime(clock_->UtcNow(), SaveLoadService::Storage().GeneralData->LastDate);
+    // A clock set back must not make the time away count twice once it is set right again.
+    DateTimeExtensions::SetLaterDateTime(clock_->UtcNow(), SaveLoadService::Storage().GeneralData->LastDate);
 }
 
 }  // namespace game

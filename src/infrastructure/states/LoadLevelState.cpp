@@ -24,6 +24,9 @@ void LoadLevelState::Enter() {
         uiManager_->CreateContainers();
         // The sub-task element joins once the scene data lists the level's sub-tasks.
         uiManager_->CreateHud(false);
+        // The guide's step makes the favourite product's timer; until the guides exist, the level does.
+        if (!uiManager_->GetHUDElement(HUDElementId::ActiveSkillTimer))
+            uiManager_->CreateHUDElement(HUDElementId::ActiveSkillTimer, UIContainerId::HUD);
     }
     CreateStaff();
     CreateCustomers();

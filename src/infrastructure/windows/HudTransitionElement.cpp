@@ -32,7 +32,7 @@ void HudTransitionElement::Transition(bool isInvert, float delay, std::function<
                     .PlayBackwards()
                     .SetTarget(*rect);
     }
-    tween.SetEase(Ease).SetDelay(delay).SetLink(GetGameObject());
+    tween.SetEase(Ease).SetDelay(delay).SetUnscaled(unscaled_).SetLink(GetGameObject());
     if (callback)
         tween.OnComplete(std::move(callback));
     slide_ = tween;

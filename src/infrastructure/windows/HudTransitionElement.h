@@ -11,7 +11,7 @@ namespace game {
 // (0,0) of its rectangle. Sliding in it jumps to the edge at once and waits there through the delay;
 // sliding out it leaves from wherever it stands. A new slide replaces the one still running (its
 // callback is dropped), so a slide-in waiting out its delay cannot bring back an element that has
-// slid out meanwhile. Game time.
+// slid out meanwhile. Game time, unless switched to unscaled time.
 class HudTransitionElement : public TransitionElementBase {
 public:
     engine::Ease Ease = engine::Ease::InOutFlash;
@@ -22,9 +22,12 @@ public:
     void Transition(bool isInvert, float delay, std::function<void()> callback) override;
     void Open(std::function<void()> callback, float delay) { Transition(false, delay, std::move(callback)); }
     void Close(std::function<void()> callback, float delay) { Transition(true, delay, std::move(callback)); }
+    // For elements that come and go while the game stands still; from the next slide on.
+    void SetUnscaledTime(bool unscaled) { unscaled_ = unscaled; }
 
 private:
     engine::Tween slide_;
+    bool unscaled_ = false;
 };
 
 }  // namespace game

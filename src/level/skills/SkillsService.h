@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "level/skills/UpdateInfoList.h"
 #include "level/staff/SavedSkillValues.h"
 
 namespace game {
@@ -24,9 +25,11 @@ public:
     const std::vector<const DataSkill*>& DataSkills() const { return _dataSkills; }
 
     // The component must implement IUpdateInfo; it is dropped once destroyed.
-    void AddUpdateComponent(engine::Component& component);
+    void AddUpdateComponent(engine::Component& component) {
+        _updateComponents.Add(component, "SkillsService");
+    }
     // Refreshes every registered display, in registration order.
-    void UpdateInfo();
+    void UpdateInfo() { _updateComponents.UpdateInfo(); }
     // The upgrade window of the skill, in the layer its record names.
     void CreateWindow(const DataSkill& skill);
 
@@ -34,7 +37,7 @@ private:
     StaticDataService& _staticDataService;
     UIManager& _uiManager;
     std::vector<const DataSkill*> _dataSkills;  // owned by the static data of the scene
-    std::vector<engine::Handle<engine::Component>> _updateComponents;
+    UpdateInfoList _updateComponents;
 };
 
 }  // namespace game
