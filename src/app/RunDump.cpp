@@ -6,6 +6,7 @@
 #include "app/BattleDump.h"
 #include "app/SceneProbe.h"
 #include "app/WardrobeDump.h"
+#include "app/WarriorsDump.h"
 #include "engine/data/Enum.h"
 #include "engine/di/Context.h"
 #include "engine/physics/Collider.h"
@@ -117,6 +118,7 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     DumpWardrobe(engine, scenes, dump);
     dump["enemies"] = DumpEnemies(engine, scenes);
     dump["battle"] = DumpBattle(engine, scenes);
+    DumpWarriors(engine, scenes, dump);
     return dump.dump();
 }
 

@@ -16,6 +16,8 @@
 #include "level/boosts/BoostComponents.h"
 #include "level/clothes/ClothesComponents.h"
 #include "level/battle/BattleContent.h"
+#include "level/siege/SiegeContent.h"
+#include "level/warriors/WarriorContent.h"
 #include "level/customers/CustomerComponents.h"
 #include "level/orders/OrderComponents.h"
 #include "level/renovation/RenovationContent.h"
@@ -71,6 +73,8 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterClothesComponents(registry);
     RegisterWardrobeContent(registry);
     RegisterBattleContent(registry);
+    RegisterWarriorContent(registry);
+    RegisterSiegeContent(registry);
 }
 
 }  // namespace game

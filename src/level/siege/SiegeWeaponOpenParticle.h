@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Context;
+class Template;
+class TemplateInstantiator;
+}  // namespace engine
+
+namespace game {
+
+class SiegeWeapon;
+
+// A siege weapon's first appearance: a puff while its workshop is being built right now.
+class SiegeWeaponOpenParticle : public engine::Component {
+public:
+    engine::Handle<SiegeWeapon> _siegeWeapon;
+    const engine::Template* _particle = nullptr;
+    engine::Handle<engine::GameObject> _hide;
+
+    void Inject(const engine::Resolver& resolver) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    engine::Context* context_ = nullptr;
+    engine::TemplateInstantiator* instantiator_ = nullptr;
+};
+
+}  // namespace game
