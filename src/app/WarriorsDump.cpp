@@ -56,7 +56,8 @@ int IndexOf(const game::BattleService* service, const game::Warrior& warrior) {
     if (!service)
         return -1;
     const auto& list = service->EquippedWarriors.Get();
-    const auto at = std::find_if(list.begin(), list.end(), [&](const auto& h) { return h.Id() == warrior.Id(); });
+    const auto at =
+        std::find_if(list.begin(), list.end(), [&](const auto& h) { return h.Id() == warrior.Id(); });
     return at == list.end() ? -1 : static_cast<int>(at - list.begin());
 }
 
@@ -68,14 +69,15 @@ nlohmann::json Warriors(engine::Engine& engine, const game::BattleService* servi
             continue;
         const game::UnitBaseState* state = machine->CurrentState();
         const engine::NavAgent* agent = warrior->MeshAgent();
-        out.push_back({{"name", machine->GetGameObject().Name()},
-                       {"kind", std::string(engine::EnumName(Kind(*machine)))},
-                       {"state", state ? nlohmann::json(game::StateKey::OfInstance(*state).Name()) : nlohmann::json()},
-                       {"damage", warrior->Damage},
-                       {"enemy", NameOf(warrior->Enemy)},
-                       {"target", NameOf(warrior->Target)},
-                       {"index", IndexOf(service, *warrior)},
-                       {"speed", agent ? agent->Speed() : 0.0f}});
+        out.push_back(
+            {{"name", machine->GetGameObject().Name()},
+             {"kind", std::string(engine::EnumName(Kind(*machine)))},
+             {"state", state ? nlohmann::json(game::StateKey::OfInstance(*state).Name()) : nlohmann::json()},
+             {"damage", warrior->Damage},
+             {"enemy", NameOf(warrior->Enemy)},
+             {"target", NameOf(warrior->Target)},
+             {"index", IndexOf(service, *warrior)},
+             {"speed", agent ? agent->Speed() : 0.0f}});
     }
     return out;
 }

@@ -4,7 +4,6 @@
 
 #include "engine/core/Console.h"
 #include "engine/di/Context.h"
-#include "engine/resources/TemplateInstantiator.h"
 #include "engine/scene/GameObject.h"
 #include "level/battle/BattleCounters.h"
 #include "level/battle/PetEnemy.h"
@@ -14,8 +13,7 @@ namespace game {
 
 void EnemySpawn::Inject(const engine::Resolver& resolver) {
     _monsterService = resolver.TryResolve<MonsterService>();
-    context_ = &resolver.GetContext();
-    instantiator_ = resolver.TryResolve<engine::TemplateInstantiator>();
+    spawner_.Inject(resolver);
 }
 
 void EnemySpawn::Spawn() {
@@ -23,8 +21,8 @@ void EnemySpawn::Spawn() {
     if (_settings.empty()) {
         // Each wave would start the next at once, without end.
         if (!reportedEmpty_)
-            engine::Console::LogError(
-                fmt::format("EnemySpawn on '{}': it has no spawn settings; it spawns nothing", GetGameObject().Name()));
+            engine::Console::LogError(fmt::format(
+                "EnemySpawn on '{}': it has no spawn settings; it spawns nothing", GetGameObject().Name()));
         reportedEmpty_ = true;
         return;
     }
@@ -46,10 +44,8 @@ engine::Routine EnemySpawn::SpawnRoutine(bool firstRun) {
 }
 
 void EnemySpawn::SpawnOne(const SpawnSetting& setting) {
-    if (!setting.Enemy || !context_ || !instantiator_)
-        return;
-    engine::GameObject* made = instantiator_->Instantiate(*setting.Enemy, *context_, nullptr, GetTransform().Position(),
-                                                          GetTransform().Rotation());
+    engine::GameObject* made =
+        spawner_.Spawn(setting.Enemy, GetTransform().Position(), GetTransform().Rotation());
     auto* pet = made ? made->GetComponent<PetEnemy>() : nullptr;
     if (!pet)
         return;

@@ -6,11 +6,10 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "level/battle/TemplateSpawner.h"
 
 namespace engine {
-class Context;
 class Template;
-class TemplateInstantiator;
 }  // namespace engine
 
 namespace game {
@@ -47,8 +46,7 @@ private:
     engine::RoutineHandle _routine;
     bool _firstRun = true;
     bool reportedEmpty_ = false;
-    engine::Context* context_ = nullptr;
-    engine::TemplateInstantiator* instantiator_ = nullptr;
+    TemplateSpawner spawner_;
 };
 
 }  // namespace game

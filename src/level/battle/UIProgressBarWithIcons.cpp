@@ -1,22 +1,20 @@
 #include "level/battle/UIProgressBarWithIcons.h"
 
 #include "engine/di/Context.h"
-#include "engine/resources/TemplateInstantiator.h"
 #include "engine/scene/GameObject.h"
 
 namespace game {
 
 void UIProgressBarWithIcons::Inject(const engine::Resolver& resolver) {
-    context_ = &resolver.GetContext();
-    instantiator_ = resolver.TryResolve<engine::TemplateInstantiator>();
+    spawner_.Inject(resolver);
 }
 
 void UIProgressBarWithIcons::Init(int count) {
     engine::Transform* container = _iconContainer.Get();
-    if (!container || !_iconTemplate || !context_ || !instantiator_)
+    if (!container)
         return;
     for (int i = 0; i < count; ++i) {
-        engine::GameObject* icon = instantiator_->Instantiate(*_iconTemplate, *context_, &container->GetGameObject());
+        engine::GameObject* icon = spawner_.Spawn(_iconTemplate, container->GetGameObject());
         if (engine::Image* image = icon ? icon->GetComponent<engine::Image>() : nullptr)
             _icons.emplace_back(image);
     }

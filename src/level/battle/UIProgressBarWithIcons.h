@@ -6,12 +6,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "infrastructure/widgets/UIProgressBar.h"
+#include "level/battle/TemplateSpawner.h"
 
 namespace engine {
-class Context;
 class Sprite;
 class Template;
-class TemplateInstantiator;
 }  // namespace engine
 
 namespace game {
@@ -41,8 +40,7 @@ public:
 private:
     std::vector<engine::Handle<engine::Image>> _icons;
     int _count = 0;
-    engine::Context* context_ = nullptr;
-    engine::TemplateInstantiator* instantiator_ = nullptr;
+    TemplateSpawner spawner_;
 };
 
 }  // namespace game

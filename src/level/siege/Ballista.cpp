@@ -48,7 +48,7 @@ engine::Routine Ballista::Shoot(engine::Handle<Enemy> enemy, double damage) {
     co_await engine::WaitSeconds{ClipSeconds()};
     const engine::GameObject* start = _projectile.Get();
     const engine::Transform& from = start ? start->GetTransform() : GetTransform();
-    engine::GameObject* copy = shot ? Spawn(*shot, from.Position(), from.Rotation()) : nullptr;
+    engine::GameObject* copy = spawner_.Spawn(shot, from.Position(), from.Rotation());
     Projectile* bolt = copy ? copy->GetComponent<Projectile>() : nullptr;
     if (bolt && enemy) {
         bolt->Init(damage);

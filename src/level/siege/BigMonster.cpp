@@ -48,7 +48,8 @@ engine::Routine BigMonster::CheckRoutine() {
 }
 
 void BigMonster::Check() {
-    if (!_monsterService || _attackInProgress || !_monsterService->GetEnemy(GetTransform().Position(), kReach))
+    if (!_monsterService || _attackInProgress ||
+        !_monsterService->GetEnemy(GetTransform().Position(), kReach))
         return;
     if (engine::Animator* animator = _animator.Get())
         animator->Play(fmt::format("Attack{0}", GetEngine().Random().Range(1, 3)));

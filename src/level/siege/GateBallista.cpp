@@ -2,7 +2,6 @@
 
 #include "engine/di/Context.h"
 #include "engine/math/Quaternion.h"
-#include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenHelpers.h"
@@ -17,8 +16,7 @@ namespace game {
 void GateBallista::Inject(const engine::Resolver& resolver) {
     _monsterService = resolver.TryResolve<MonsterService>();
     _transformationService = resolver.TryResolve<TransformationService>();
-    context_ = &resolver.GetContext();
-    instantiator_ = resolver.TryResolve<engine::TemplateInstantiator>();
+    spawner_.Inject(resolver);
 }
 
 void GateBallista::OnEnable() {
@@ -58,21 +56,16 @@ engine::Routine GateBallista::Shot(engine::Handle<PetEnemy> pet) {
     co_await engine::WaitSeconds{animator ? AnimatorExtensions::GetClipDuration(*animator, 0) : 0.0f};
     const engine::Transform* start = _projectileStart.Get();
     const engine::Transform& from = start ? *start : GetTransform();
-    engine::GameObject* copy = _projectile && context_ && instantiator_
-                                   ? instantiator_->Instantiate(*_projectile, *context_, nullptr, from.Position(),
-                                                                from.Rotation())
-                                   : nullptr;
+    engine::GameObject* copy = spawner_.Spawn(_projectile, from.Position(), from.Rotation());
     Projectile* bolt = copy ? copy->GetComponent<Projectile>() : nullptr;
     if (bolt && pet) {
         bolt->Init(kDamage);
         const engine::Vector3 to = pet->GetTransform().Position() + engine::Vector3(0, 1, -1);
         engine::Handle<Projectile> flying(bolt);
-        engine::TweenMove(copy->GetTransform(), to, kFlightSeconds)
-            .SetLink(*copy)
-            .OnComplete([flying, pet] {
-                if (Projectile* p = flying.Get())
-                    p->Hit(pet.Get());
-            });
+        engine::TweenMove(copy->GetTransform(), to, kFlightSeconds).SetLink(*copy).OnComplete([flying, pet] {
+            if (Projectile* p = flying.Get())
+                p->Hit(pet.Get());
+        });
     } else if (copy) {
         GetEngine().Destroy(*copy);
     }

@@ -8,8 +8,9 @@ namespace game {
 
 void MonsterEatController::OnTransformated() {
     const int level = _transformationService ? _transformationService->Level() : 0;
-    const engine::GameObject* form =
-        level >= 0 && level < static_cast<int>(_objects.size()) ? _objects[static_cast<size_t>(level)].Get() : nullptr;
+    const engine::GameObject* form = level >= 0 && level < static_cast<int>(_objects.size())
+                                         ? _objects[static_cast<size_t>(level)].Get()
+                                         : nullptr;
     if (const Monster* monster = form ? form->GetComponent<Monster>() : nullptr) {
         Animator = monster->Animator;
         CustomerPoint = monster->Point;

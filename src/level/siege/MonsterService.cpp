@@ -34,7 +34,8 @@ PetEnemy* MonsterService::GetEnemy(engine::Vector3 position, float distance) con
 }
 
 int MonsterService::Count() const {
-    return static_cast<int>(std::count_if(_enemies.begin(), _enemies.end(), [](const auto& h) { return h.Alive(); }));
+    return static_cast<int>(
+        std::count_if(_enemies.begin(), _enemies.end(), [](const auto& h) { return h.Alive(); }));
 }
 
 }  // namespace game

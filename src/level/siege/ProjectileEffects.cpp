@@ -1,7 +1,5 @@
 #include "level/siege/ProjectileEffects.h"
 
-#include "engine/di/Context.h"
-#include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "level/siege/Projectile.h"
@@ -9,8 +7,7 @@
 namespace game {
 
 void ProjectileImpact::Inject(const engine::Resolver& resolver) {
-    context_ = &resolver.GetContext();
-    instantiator_ = resolver.TryResolve<engine::TemplateInstantiator>();
+    spawner_.Inject(resolver);
 }
 
 void ProjectileImpact::OnEnable() {
@@ -23,9 +20,7 @@ void ProjectileImpact::OnDisable() {
 }
 
 void ProjectileImpact::OnDamaged() {
-    if (const engine::Template* effect = Effect(); effect && context_ && instantiator_)
-        instantiator_->Instantiate(*effect, *context_, nullptr, GetTransform().Position(),
-                                   engine::Quaternion::Identity());
+    spawner_.Spawn(Effect(), GetTransform().Position());
     GetEngine().Destroy(GetGameObject());
 }
 

@@ -3,11 +3,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "level/battle/TemplateSpawner.h"
 
 namespace engine {
-class Context;
 class Template;
-class TemplateInstantiator;
 }  // namespace engine
 
 namespace game {
@@ -29,8 +28,7 @@ protected:
 private:
     void OnDamaged();
 
-    engine::Context* context_ = nullptr;
-    engine::TemplateInstantiator* instantiator_ = nullptr;
+    TemplateSpawner spawner_;
     engine::Subscription damaged_;
 };
 

@@ -13,6 +13,7 @@
 #include "infrastructure/factories/DataUnit.h"
 #include "level/battle/EnemySpawn.h"
 #include "level/battle/PetEnemy.h"
+#include "level/battle/SceneChecks.h"
 #include "level/battle/UIProgressBarWithIcons.h"
 #include "level/siege/Ballista.h"
 #include "level/siege/BigMonster.h"
@@ -66,8 +67,8 @@ void RegisterSiegeComponents(engine::ComponentRegistry& c) {
         ReadTarget(k, f);
         f.ReadComponents("projectiles", k._projectiles);
     });
-    c.Register<Projectile>("Projectile",
-                           [](Projectile& p, engine::FieldReader& f) { f.Read("isTapDamage", p._isTapDamage); });
+    c.Register<Projectile>(
+        "Projectile", [](Projectile& p, engine::FieldReader& f) { f.Read("isTapDamage", p._isTapDamage); });
     c.Register<ProjectileParticle>("ProjectileParticle", [](ProjectileParticle& p, engine::FieldReader& f) {
         f.ReadComponent("projectile", p._projectile);
         f.ReadTemplate("particle", p._particle);
@@ -83,10 +84,11 @@ void RegisterSiegeComponents(engine::ComponentRegistry& c) {
                                             f.ReadObject("hide", p._hide);
                                         });
     c.Register<GatesController>("GatesController", ReadTransformationController);
-    c.Register<MonsterEatController>("MonsterEatController", [](MonsterEatController& m, engine::FieldReader& f) {
-        ReadTransformationController(m, f);
-        f.Read("eat", m._eat);
-    });
+    c.Register<MonsterEatController>("MonsterEatController",
+                                     [](MonsterEatController& m, engine::FieldReader& f) {
+                                         ReadTransformationController(m, f);
+                                         f.Read("eat", m._eat);
+                                     });
     c.Register<Monster>("Monster", [](Monster& m, engine::FieldReader& f) {
         f.ReadComponent("animator", m.Animator);
         f.ReadComponent("point", m.Point);
@@ -104,10 +106,11 @@ void RegisterSiegeComponents(engine::ComponentRegistry& c) {
         f.ReadComponent("projectileStart", b._projectileStart);
         f.Read("reach", b._reach);
     });
-    c.Register<TransformationEffects>("TransformationEffects", [](TransformationEffects& e, engine::FieldReader& f) {
-        f.ReadTemplate("effect", e._effect);
-        f.ReadComponents("positions", e._positions);
-    });
+    c.Register<TransformationEffects>("TransformationEffects",
+                                      [](TransformationEffects& e, engine::FieldReader& f) {
+                                          f.ReadTemplate("effect", e._effect);
+                                          f.ReadComponents("positions", e._positions);
+                                      });
     c.Register<PetEnemy>("PetEnemy", [](PetEnemy& p, engine::FieldReader& f) {
         f.Read("health", p.Health);
         f.ReadComponent("animator", p._animator);
@@ -123,90 +126,81 @@ void RegisterSiegeComponents(engine::ComponentRegistry& c) {
             s._settings.push_back(setting);
         });
     });
-    c.Register<UIProgressBarWithIcons>("UIProgressBarWithIcons", [](UIProgressBarWithIcons& b, engine::FieldReader& f) {
-        f.ReadComponent("fill", b.Fill);
-        f.ReadComponent("textMesh", b.TextMesh);
-        f.ReadSprite("activeIcon", b._activeIcon);
-        f.ReadSprite("inactiveIcon", b._inactiveIcon);
-        f.ReadComponent("iconContainer", b._iconContainer);
-        f.ReadTemplate("iconTemplate", b._iconTemplate);
-    });
+    c.Register<UIProgressBarWithIcons>("UIProgressBarWithIcons",
+                                       [](UIProgressBarWithIcons& b, engine::FieldReader& f) {
+                                           f.ReadComponent("fill", b.Fill);
+                                           f.ReadComponent("textMesh", b.TextMesh);
+                                           f.ReadSprite("activeIcon", b._activeIcon);
+                                           f.ReadSprite("inactiveIcon", b._inactiveIcon);
+                                           f.ReadComponent("iconContainer", b._iconContainer);
+                                           f.ReadTemplate("iconTemplate", b._iconTemplate);
+                                       });
 }
 
 // The scenes with a transformation, built as the game builds them but never started.
 class TransformationSceneCheck {
 public:
-    explicit TransformationSceneCheck(engine::ContentCheckContext& c)
-        : c_(c), scratch_(c.store.Root(), c.store.Registry()) {
-        scratch_.Issues().SetLogging(false);
-    }
+    explicit TransformationSceneCheck(engine::ContentCheckContext& c) : c_(c), scenes_(c) {}
 
     void Run() {
-        for (const std::string& name : scratch_.Manifest("Scenes")) {
-            const engine::SceneFile* scene = scratch_.FindScene(name);
-            if (!scene)
-                continue;
-            for (const auto& installer : scene->Installers()) {
-                const bool monster = installer.type == kMonsterInstaller;
-                if (monster || installer.type == kTransformationInstaller)
-                    Check(*scene, installer, monster);
-            }
+        for (const char* type : {kMonsterInstaller, kTransformationInstaller}) {
+            scenes_.ForEachInstaller(type, [&](const engine::SceneFile& scene, const auto& installer) {
+                Check(scene, installer, type == kMonsterInstaller);
+            });
         }
     }
 
 private:
-    void Check(const engine::SceneFile& scene, const engine::SceneFile::InstallerSpec& installer, bool monster) {
+    void Check(const engine::SceneFile& scene, const engine::SceneFile::InstallerSpec& installer,
+               bool monster) {
         const std::string where = installer.where + ".settings.transformationValues";
-        const engine::Json* values = installer.settings.is_object() && installer.settings.contains("transformationValues")
-                                         ? &installer.settings["transformationValues"]
-                                         : nullptr;
+        const engine::Json* values =
+            installer.settings.is_object() && installer.settings.contains("transformationValues")
+                ? &installer.settings["transformationValues"]
+                : nullptr;
         if (!values || !values->is_array() || values->empty()) {
-            Issue(scene.File(), where, "a transformation needs at least one threshold");
+            scenes_.Issue(scene.File(), where, "a transformation needs at least one threshold");
             return;
         }
         for (size_t i = 0; i < values->size(); ++i) {
             const engine::Json& v = (*values)[i];
             if (!v.is_number() || !(v.get<double>() > 0))
-                Issue(scene.File(), where + "[" + std::to_string(i) + "]",
-                      "each threshold must be above 0: the progress divides by it");
+                scenes_.Issue(scene.File(), where + "[" + std::to_string(i) + "]",
+                              "each threshold must be above 0: the progress divides by it");
         }
         const int levels = static_cast<int>(values->size());
-        CheckForms(scene, levels, monster);
+        scenes_.Build(scene, [&](engine::Context&, const engine::Scene& built) {
+            CheckForms(scene, built, levels, monster);
+        });
         if (monster)
             CheckBreadClips(scene, levels);
     }
 
-    void CheckForms(const engine::SceneFile& scene, int levels, bool monster) {
-        engine::Container container(c_.engine);
-        engine::Context& context = container.CreateContext("check " + scene.Name());
-        engine::SceneDefinition def = scene.Definition(scratch_, c_.instantiator);
-        def.create(context);
-        def.install(context);
-        const engine::Scene& built = c_.engine.ActiveScene();
+    void CheckForms(const engine::SceneFile& scene, const engine::Scene& built, int levels, bool monster) {
         for (size_t r = 0; r < built.RootCount(); ++r) {
             for (const auto* target : built.Root(r).GetComponentsInChildren<TransformationController>(true)) {
                 const std::string& name = target->GetGameObject().Name();
                 if (static_cast<int>(target->_objects.size()) != levels + 1)
-                    Issue(scene.File(), name,
-                          "the target '" + name + "' needs one form per level and the completed one: " +
-                              std::to_string(levels + 1));
+                    scenes_.Issue(scene.File(), name,
+                                  "the target '" + name +
+                                      "' needs one form per level and the completed one: " +
+                                      std::to_string(levels + 1));
                 if (!monster || !dynamic_cast<const MonsterEatController*>(target))
                     continue;
                 for (const auto& form : target->_objects) {
                     if (const engine::GameObject* o = form.Get(); o && !o->GetComponent<Monster>())
-                        Issue(scene.File(), name, "the monster's form '" + o->Name() + "' needs a Monster");
+                        scenes_.Issue(scene.File(), name,
+                                      "the monster's form '" + o->Name() + "' needs a Monster");
                 }
             }
         }
-        container.EndContext(context);
-        c_.engine.UnloadNow(c_.engine.ActiveScene());
     }
 
     void CheckBreadClips(const engine::SceneFile& scene, int levels) {
-        for (const auto& unit : scratch_.LoadTagged<DataUnit>("StaticData/Units")) {
+        for (const auto& unit : scenes_.Scratch().LoadTagged<DataUnit>("StaticData/Units")) {
             if (unit->Type != UnitType::BreadWinner)
                 continue;
-            const engine::Template* t = scratch_.FindTemplate(unit->TemplatePath());
+            const engine::Template* t = scenes_.Scratch().FindTemplate(unit->TemplatePath());
             if (!t)
                 continue;
             engine::ResourceIssues ignored;
@@ -215,19 +209,15 @@ private:
             c_.instantiator.ReadPendingFields(ignored);
             if (const auto* feeder = root.GetComponent<BreadWinnerStateMachine>();
                 feeder && static_cast<int>(feeder->_breadClips.size()) < levels)
-                Issue(t->File(), "breadClips",
-                      "a bread winner needs a bread clip for each of the " + std::to_string(levels) +
-                          " transformation levels of '" + scene.Name() + "'");
+                scenes_.Issue(t->File(), "breadClips",
+                              "a bread winner needs a bread clip for each of the " + std::to_string(levels) +
+                                  " transformation levels of '" + scene.Name() + "'");
             c_.engine.UnloadNow(c_.engine.ActiveScene());
         }
     }
 
-    void Issue(const std::string& file, std::string path, std::string message) {
-        c_.store.Issues().Add(file, std::move(path), std::move(message));
-    }
-
     engine::ContentCheckContext& c_;
-    engine::ResourceStore scratch_;
+    SceneChecks scenes_;
 };
 
 }  // namespace

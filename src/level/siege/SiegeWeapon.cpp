@@ -1,7 +1,5 @@
 #include "level/siege/SiegeWeapon.h"
 
-#include "engine/di/Context.h"
-#include "engine/resources/TemplateInstantiator.h"
 #include "infrastructure/audio/AnimatorExtensions.h"
 #include "level/warriors/Warrior.h"
 
@@ -9,8 +7,7 @@ namespace game {
 
 void SiegeWeapon::Inject(const engine::Resolver& resolver) {
     CustomerTarget::Inject(resolver);
-    context_ = &resolver.GetContext();
-    instantiator_ = resolver.TryResolve<engine::TemplateInstantiator>();
+    spawner_.Inject(resolver);
 }
 
 game::Warrior* SiegeWeapon::Warrior() const {
@@ -19,13 +16,6 @@ game::Warrior* SiegeWeapon::Warrior() const {
 
 void SiegeWeapon::Action(Customer& customer) {
     _warrior = dynamic_cast<game::Warrior*>(&customer);
-}
-
-engine::GameObject* SiegeWeapon::Spawn(const engine::Template& t, engine::Vector3 position,
-                                      engine::Quaternion rotation) {
-    if (!context_ || !instantiator_)
-        return nullptr;
-    return instantiator_->Instantiate(t, *context_, nullptr, position, rotation);
 }
 
 float SiegeWeapon::ClipSeconds() const {

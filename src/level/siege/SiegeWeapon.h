@@ -1,14 +1,8 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "engine/math/Quaternion.h"
 #include "level/battle/CustomerTarget.h"
-
-namespace engine {
-class Context;
-class Template;
-class TemplateInstantiator;
-}  // namespace engine
+#include "level/battle/TemplateSpawner.h"
 
 namespace game {
 
@@ -25,16 +19,11 @@ public:
     game::Warrior* Warrior() const;
 
 protected:
-    // A copy of the template at that pose, injected from the scene's context; none without one.
-    engine::GameObject* Spawn(const engine::Template& t, engine::Vector3 position, engine::Quaternion rotation);
     // Seconds of the state the target's animator plays now.
     float ClipSeconds() const;
 
     engine::Handle<game::Warrior> _warrior;
-
-private:
-    engine::Context* context_ = nullptr;
-    engine::TemplateInstantiator* instantiator_ = nullptr;
+    TemplateSpawner spawner_;
 };
 
 }  // namespace game

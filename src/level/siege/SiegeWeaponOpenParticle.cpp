@@ -1,7 +1,5 @@
 #include "level/siege/SiegeWeaponOpenParticle.h"
 
-#include "engine/di/Context.h"
-#include "engine/resources/TemplateInstantiator.h"
 #include "engine/scene/GameObject.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "level/siege/SiegeWeapon.h"
@@ -9,17 +7,15 @@
 namespace game {
 
 void SiegeWeaponOpenParticle::Inject(const engine::Resolver& resolver) {
-    context_ = &resolver.GetContext();
-    instantiator_ = resolver.TryResolve<engine::TemplateInstantiator>();
+    spawner_.Inject(resolver);
 }
 
 void SiegeWeaponOpenParticle::OnEnable() {
     const SiegeWeapon* weapon = _siegeWeapon.Get();
     const bool firstTime =
         weapon && !SaveLoadService::Storage().WorkshopData.WorkshopsLevels.Contains(weapon->Type);
-    if (firstTime && _particle && context_ && instantiator_)
-        instantiator_->Instantiate(*_particle, *context_, nullptr, GetTransform().Position(),
-                                   engine::Quaternion::Identity());
+    if (firstTime)
+        spawner_.Spawn(_particle, GetTransform().Position());
     if (engine::GameObject* hide = _hide.Get())
         hide->SetActive(false);
 }

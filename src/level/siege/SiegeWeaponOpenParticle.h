@@ -2,11 +2,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "level/battle/TemplateSpawner.h"
 
 namespace engine {
-class Context;
 class Template;
-class TemplateInstantiator;
 }  // namespace engine
 
 namespace game {
@@ -26,8 +25,7 @@ protected:
     void OnEnable() override;
 
 private:
-    engine::Context* context_ = nullptr;
-    engine::TemplateInstantiator* instantiator_ = nullptr;
+    TemplateSpawner spawner_;
 };
 
 }  // namespace game

@@ -1,15 +1,13 @@
 #include "level/siege/TransformationEffects.h"
 
 #include "engine/di/Context.h"
-#include "engine/resources/TemplateInstantiator.h"
 #include "level/siege/TransformationService.h"
 
 namespace game {
 
 void TransformationEffects::Inject(const engine::Resolver& resolver) {
     _transformationService = resolver.TryResolve<TransformationService>();
-    context_ = &resolver.GetContext();
-    instantiator_ = resolver.TryResolve<engine::TemplateInstantiator>();
+    spawner_.Inject(resolver);
 }
 
 void TransformationEffects::OnEnable() {
@@ -22,11 +20,9 @@ void TransformationEffects::OnDisable() {
 }
 
 void TransformationEffects::Play() {
-    if (!_effect || !context_ || !instantiator_)
-        return;
     for (const auto& handle : _positions) {
         if (const engine::Transform* at = handle.Get())
-            instantiator_->Instantiate(*_effect, *context_, nullptr, at->Position(), engine::Quaternion::Identity());
+            spawner_.Spawn(_effect, at->Position());
     }
 }
 

@@ -6,11 +6,10 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "level/battle/TemplateSpawner.h"
 
 namespace engine {
-class Context;
 class Template;
-class TemplateInstantiator;
 }  // namespace engine
 
 namespace game {
@@ -33,8 +32,7 @@ private:
     void Play();
 
     TransformationService* _transformationService = nullptr;
-    engine::Context* context_ = nullptr;
-    engine::TemplateInstantiator* instantiator_ = nullptr;
+    TemplateSpawner spawner_;
     engine::Subscription transformated_;
 };
 

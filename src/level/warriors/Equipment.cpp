@@ -2,7 +2,6 @@
 
 #include "engine/di/Context.h"
 #include "engine/resources/ResourceStore.h"
-#include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "infrastructure/shared/GameExtensions.h"
@@ -13,8 +12,7 @@
 namespace game {
 
 void Equipment::Inject(const engine::Resolver& resolver) {
-    context_ = &resolver.GetContext();
-    instantiator_ = resolver.TryResolve<engine::TemplateInstantiator>();
+    spawner_.Inject(resolver);
     store_ = resolver.TryResolve<engine::ResourceStore>();
 }
 
@@ -22,7 +20,8 @@ void Equipment::Init() {
     const struct {
         ItemContainer container;
         const char* name;
-    } sockets[] = {{ItemContainer::Head, kHeadSocket}, {ItemContainer::Hand, kHandSocket},
+    } sockets[] = {{ItemContainer::Head, kHeadSocket},
+                   {ItemContainer::Hand, kHandSocket},
                    {ItemContainer::Body, kBodySocket}};
     for (const auto& s : sockets) {
         if (engine::Transform* found = GameExtensions::FindChildByName(GetTransform(), s.name))
@@ -44,11 +43,12 @@ void Equipment::Equip(const DataWorkshop* data) {
     const auto* battle = dynamic_cast<const DataBattleWorkshop*>(data);
     if (!battle)
         return;
-    const std::string& path = battle->ExtraItemModel().empty() ? battle->ItemModel() : battle->ExtraItemModel();
+    const std::string& path =
+        battle->ExtraItemModel().empty() ? battle->ItemModel() : battle->ExtraItemModel();
     const engine::Template* model = store_ && !path.empty() ? store_->FindTemplate(path) : nullptr;
     engine::Transform* socket = GetContainer(battle->Container());
-    if (model && socket && context_ && instantiator_) {
-        if (engine::GameObject* item = instantiator_->Instantiate(*model, *context_, &socket->GetGameObject())) {
+    if (socket) {
+        if (engine::GameObject* item = spawner_.Spawn(model, socket->GetGameObject())) {
             item->GetTransform().SetLocalPosition(battle->ItemPosition());
             item->GetTransform().SetLocalEulerAngles(battle->ItemRotation());
             item->SetName(model->Root().name);
@@ -72,13 +72,17 @@ void Equipment::NewSkin(const engine::Template* skin) {
         return;
     if (auto* warrior = GetGameObject().GetComponentInParent<Warrior>())
         warrior->Init(*skin);
-    if (engine::GameObject* old = _skin.Get())
-        GetEngine().Destroy(*old);
-    StartRoutine(NewSkinRoutine());
+    const engine::Handle<engine::GameObject> old = _skin;
+    if (engine::GameObject* body = old.Get())
+        GetEngine().Destroy(*body);
+    StartRoutine(NewSkinRoutine(old));
 }
 
-engine::Routine Equipment::NewSkinRoutine() {
+engine::Routine Equipment::NewSkinRoutine(engine::Handle<engine::GameObject> old) {
     co_await engine::WaitFrame{};
+    // One frame in play; longer when the swap came between frames, as the search must not find the
+    // old body's sockets.
+    co_await engine::WaitUntil{[old] { return !old.Alive(); }};
     _sockets.clear();
     _skin = {};
     Init();

@@ -7,12 +7,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "infrastructure/enums/ItemContainer.h"
+#include "level/battle/TemplateSpawner.h"
 
 namespace engine {
-class Context;
 class ResourceStore;
 class Template;
-class TemplateInstantiator;
 }  // namespace engine
 
 namespace game {
@@ -45,12 +44,11 @@ public:
     engine::GameObject* Skin() const { return _skin.Get(); }
 
 private:
-    engine::Routine NewSkinRoutine();
+    engine::Routine NewSkinRoutine(engine::Handle<engine::GameObject> old);
 
     std::map<ItemContainer, engine::Handle<engine::Transform>> _sockets;
     engine::Handle<engine::GameObject> _skin;
-    engine::Context* context_ = nullptr;
-    engine::TemplateInstantiator* instantiator_ = nullptr;
+    TemplateSpawner spawner_;
     engine::ResourceStore* store_ = nullptr;
 };
 

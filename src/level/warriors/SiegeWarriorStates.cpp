@@ -96,7 +96,8 @@ void SiegeWarriorSearchTargetState::CheckSwitchStates() {
     const std::shared_ptr<Order> order = warrior ? warrior->Order() : nullptr;
     const BattleService* service = _machine.Service();
     const engine::Vector3 position = _machine.GetTransform().Position();
-    CustomerTarget* target = service && order ? service->GetTarget(position, order->GetWorkshopType()) : nullptr;
+    CustomerTarget* target =
+        service && order ? service->GetTarget(position, order->GetWorkshopType()) : nullptr;
     Enemy* enemy = service ? service->GetEnemy(position) : nullptr;
     if (!target || !enemy) {
         _machine.CloseLabel();
@@ -107,7 +108,8 @@ void SiegeWarriorSearchTargetState::CheckSwitchStates() {
     GoTo(*target);
 }
 
-WaitingInteractState::WaitingInteractState(WarriorStateMachine& stateMachine, UnitBaseStateFactory& stateFactory)
+WaitingInteractState::WaitingInteractState(WarriorStateMachine& stateMachine,
+                                           UnitBaseStateFactory& stateFactory)
     : UnitBaseState(stateMachine, stateFactory), _machine(stateMachine) {}
 
 void WaitingInteractState::EnterState() {

@@ -11,9 +11,10 @@ namespace game {
 void WarriorAnimator::Start() {
     for (const DataWarriorAttackClip& entry : _attackClips) {
         if (!_clips.emplace(entry.Type, entry.Clip).second)
-            engine::Console::LogError(fmt::format("WarriorAnimator on '{}': the attack clip of {} is listed twice; "
-                                                  "the first stays",
-                                                  GetGameObject().Name(), engine::EnumName(entry.Type)));
+            engine::Console::LogError(
+                fmt::format("WarriorAnimator on '{}': the attack clip of {} is listed twice; "
+                            "the first stays",
+                            GetGameObject().Name(), engine::EnumName(entry.Type)));
     }
 }
 

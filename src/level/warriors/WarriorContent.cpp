@@ -82,7 +82,8 @@ void RegisterWarriorContent(engine::ContentRegistry& registry) {
         f.ReadComponent("itemPoint", w.ItemPoint);
         f.Read("speedPercent", w._speedPercent);
     });
-    c.Register<Equipment>("Equipment", [](Equipment& e, engine::FieldReader& f) { f.Read("useSkin", e._useSkin); });
+    c.Register<Equipment>("Equipment",
+                          [](Equipment& e, engine::FieldReader& f) { f.Read("useSkin", e._useSkin); });
     c.Register<WarriorAnimator>("WarriorAnimator", [](WarriorAnimator& a, engine::FieldReader& f) {
         ReadReference<engine::Animator>(f, "animator", [&](engine::Animator* x) { a.SetAnimator(x); });
         f.ReadList("attackClips", [&](engine::FieldReader& item) {
@@ -92,13 +93,15 @@ void RegisterWarriorContent(engine::ContentRegistry& registry) {
             a._attackClips.push_back(std::move(clip));
         });
     });
-    c.Register<WarriorItemPoint>("WarriorItemPoint",
-                                 [](WarriorItemPoint& p, engine::FieldReader& f) { f.Read("widgetId", p._widgetId); });
+    c.Register<WarriorItemPoint>("WarriorItemPoint", [](WarriorItemPoint& p, engine::FieldReader& f) {
+        f.Read("widgetId", p._widgetId);
+    });
     c.Register<WarriorStateMachine>("WarriorStateMachine", ReadWarriorMachine<WarriorStateMachine>);
-    c.Register<SiegeWarriorStateMachine>("SiegeWarriorStateMachine", ReadWarriorMachine<SiegeWarriorStateMachine>);
+    c.Register<SiegeWarriorStateMachine>("SiegeWarriorStateMachine",
+                                         ReadWarriorMachine<SiegeWarriorStateMachine>);
     c.Register<BreadWinnerStateMachine>("BreadWinnerStateMachine", ReadBreadWinner);
-    c.Register<BuilderStateMachine>("BuilderStateMachine",
-                                    [](BuilderStateMachine& m, engine::FieldReader& f) { ReadBreadWinner(m, f); });
+    c.Register<BuilderStateMachine>(
+        "BuilderStateMachine", [](BuilderStateMachine& m, engine::FieldReader& f) { ReadBreadWinner(m, f); });
     registry.checks.push_back(CheckAttackClips);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/di/Context.h"
 #include "engine/resources/ResourceStore.h"
-#include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "level/battle/BattleCounters.h"
@@ -23,8 +22,7 @@ namespace game {
 void WarriorStateMachine::Inject(const engine::Resolver& resolver) {
     CustomerStateMachine::Inject(resolver);
     _service = resolver.TryResolve<BattleService>();
-    context_ = &resolver.GetContext();
-    instantiator_ = resolver.TryResolve<engine::TemplateInstantiator>();
+    spawner_.Inject(resolver);
     store_ = resolver.TryResolve<engine::ResourceStore>();
 }
 
@@ -149,11 +147,6 @@ void WarriorStateMachine::DestroyHandItem() {
 
 const engine::Template* WarriorStateMachine::FindTemplate(const std::string& path) const {
     return store_ && !path.empty() ? store_->FindTemplate(path) : nullptr;
-}
-
-void WarriorStateMachine::SpawnEffect(const engine::Template& effect, engine::Vector3 position) {
-    if (context_ && instantiator_)
-        instantiator_->Instantiate(effect, *context_, nullptr, position, engine::Quaternion::Identity());
 }
 
 }  // namespace game

@@ -4,13 +4,12 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "level/battle/TemplateSpawner.h"
 #include "level/customers/CustomerStateMachine.h"
 
 namespace engine {
-class Context;
 class ResourceStore;
 class Template;
-class TemplateInstantiator;
 }  // namespace engine
 
 namespace game {
@@ -65,7 +64,7 @@ public:
     void DestroyHandItem();
     // A template of the resources by path; none for an empty or unknown path.
     const engine::Template* FindTemplate(const std::string& path) const;
-    void SpawnEffect(const engine::Template& effect, engine::Vector3 position);
+    const TemplateSpawner& Spawner() const { return spawner_; }
 
 protected:
     std::unique_ptr<UnitBaseStateFactory> StateFactory() override;
@@ -76,8 +75,7 @@ protected:
 private:
     BattleService* _service = nullptr;
     engine::Handle<game::Warrior> _warrior;
-    engine::Context* context_ = nullptr;
-    engine::TemplateInstantiator* instantiator_ = nullptr;
+    TemplateSpawner spawner_;
     engine::ResourceStore* store_ = nullptr;
     engine::SubscriptionBag subscriptions_;
     bool dying_ = false;

@@ -48,10 +48,12 @@ WarriorShowWeaponState::WarriorShowWeaponState(WarriorStateMachine& stateMachine
 void WarriorShowWeaponState::EnterState() {
     if (Warrior* warrior = _machine.Warrior())
         warrior->Damage = _machine.MoneySumm();
-    _machine.StartRoutine(Show());
+    // The clip goes in before the show: putting it in rebinds the animator, which would cut the show
+    // off and leave the wait to the idle clip.
     const DataBattleWorkshop* record = _machine.CurrentBattleRecord();
     if (WarriorAnimator* animator = _warriorAnimator.Get(); record && animator)
         animator->ChangeAttackClip(record->Type);
+    _machine.StartRoutine(Show());
 }
 
 engine::Routine WarriorShowWeaponState::Show() {
@@ -134,7 +136,8 @@ void WarriorAttackState::EnterState() {
     if (!_trailSearched && warrior) {
         _trailSearched = true;
         const Equipment* equipment = warrior->Equipment.Get();
-        if (const engine::Transform* hand = equipment ? equipment->GetContainer(ItemContainer::Hand) : nullptr)
+        if (const engine::Transform* hand =
+                equipment ? equipment->GetContainer(ItemContainer::Hand) : nullptr)
             _trail = hand->GetGameObject().GetComponentInChildren<engine::TrailRenderer>(true);
     }
     _machine.StartRoutine(Strike(warrior ? warrior->Damage : 0));
@@ -174,8 +177,7 @@ engine::Routine WarriorDieState::Fall() {
     co_await engine::WaitSeconds{kDieSeconds};
     if (BattleService* service = _machine.Service(); service && _machine.Warrior())
         service->EquippedWarriors.Remove(engine::Handle<Warrior>(_machine.Warrior()));
-    if (_machine.WarriorDieFX)
-        _machine.SpawnEffect(*_machine.WarriorDieFX, _machine.GetTransform().Position());
+    _machine.Spawner().Spawn(_machine.WarriorDieFX, _machine.GetTransform().Position());
     _machine.GetEngine().Destroy(_machine.GetGameObject());
 }
 
@@ -192,7 +194,8 @@ void SearchTargetState::CheckSwitchStates() {
     const std::shared_ptr<Order> order = warrior ? warrior->Order() : nullptr;
     const BattleService* service = _machine.Service();
     CustomerTarget* target =
-        service && order ? service->GetTarget(_machine.GetTransform().Position(), order->GetWorkshopType()) : nullptr;
+        service && order ? service->GetTarget(_machine.GetTransform().Position(), order->GetWorkshopType())
+                         : nullptr;
     if (!target || target->IsCompleted()) {
         _machine.CloseLabel();
         _machine.GoToExit();
