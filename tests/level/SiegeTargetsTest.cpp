@@ -12,6 +12,7 @@
 #include "level/battle/UIProgressBarWithIcons.h"
 #include "level/siege/Ballista.h"
 #include "level/siege/BigMonster.h"
+#include "level/siege/Catapult.h"
 #include "level/siege/GateBallista.h"
 #include "level/siege/GatesController.h"
 #include "level/siege/Monster.h"
@@ -240,6 +241,49 @@ TEST_F(SiegeTargets, TheBallistaShootsTheBoltItsWarriorBoughtAndHitsOnce) {
         Frames(20);
         EXPECT_DOUBLE_EQ(enemy.PersistentData()->Hp, before - 30) << shot;
     }
+}
+
+// The catapult throws with the animation named after its warrior's product; its stones hit what
+// they meet on the way, with the warrior's damage.
+TEST_F(SiegeTargets, TheCatapultsThrowHitsWhatItsStoneMeets) {
+    game::Enemy& enemy = AddEnemy("Enemy", {0, 0, 10}, 100);
+    game::Catapult* catapult = nullptr;
+    level.Instantiate("Catapult", [&](engine::GameObject& o) {
+        engine::GameObject& stone = engine.CreateObject("Stone", &o);
+        stone.GetTransform().SetLocalPosition({0, 1, 0});
+        stone.AddComponent<engine::SphereCollider>().SetTrigger(true);
+        catapult = &o.AddComponent<game::Catapult>();
+        catapult->Animator = &AnimatorOn(o, R"({"name": "Idle", "length": 1, "loop": true},
+            {"name": "Cannonball", "length": 0.5, "effects": [{"kind": "Path", "child": "Stone", "path": [
+                {"time": 0, "position": [0, 1, 0]}, {"time": 0.4, "position": [0, 1, 10]}]}]})");
+        catapult->_projectiles.emplace_back(&stone.AddComponent<game::Projectile>());
+    });
+    Frames(1);
+    game::Warrior& warrior = WarriorOf(MakeWarrior("SiegeWarrior", {0, 0, -2}, WorkshopType::Cannonball));
+    warrior.Damage = 20;
+    catapult->Action(warrior);
+    EXPECT_EQ(catapult->Animator->CurrentStateName(), "Cannonball");
+    EXPECT_TRUE(catapult->InProgress);
+    Frames(40);
+    EXPECT_FALSE(catapult->InProgress);
+    EXPECT_EQ(catapult->Animator->CurrentStateName(), "Idle");
+    EXPECT_DOUBLE_EQ(enemy.PersistentData()->Hp, 80);
+}
+
+// Feeding plays the bread clip of the level reached; once the transformation is complete there is
+// no clip of that level, and the last one is used.
+TEST_F(SiegeTargets, ABreadWinnerFeedsWithTheClipOfTheLevelReached) {
+    auto& feeder = MakeWarrior<game::BreadWinnerStateMachine>("BreadWinner", {0, 0, 0}, WorkshopType::Meat);
+    const auto clip = [&] {
+        feeder.Feed();
+        return feeder.UnitAnimator()->GetAnimator()->CurrentClip()->Name();
+    };
+    EXPECT_EQ(clip(), "Feed_1");
+    Transformation().Progress(10);
+    Transformation().CheckTransformation();
+    EXPECT_EQ(clip(), "Feed_2");
+    Complete();
+    EXPECT_EQ(clip(), "Feed_2");
 }
 
 TEST_F(SiegeTargets, AProjectileHitsOncePerLaunch) {

@@ -3,7 +3,9 @@
 #include "engine/di/Container.h"
 #include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "infrastructure/factories/DataUnit.h"
 
 namespace game {
 
@@ -36,6 +38,21 @@ void SceneChecks::Build(const engine::SceneFile& scene,
     look(context, c_.engine.ActiveScene());
     container.EndContext(context);
     c_.engine.UnloadNow(c_.engine.ActiveScene());
+}
+
+void SceneChecks::ForEachUnit(
+    const std::function<void(const DataUnit&, const engine::Template&, const engine::GameObject&)>& look) {
+    for (const auto& unit : scratch_.LoadTagged<DataUnit>("StaticData/Units")) {
+        const engine::Template* t = scratch_.FindTemplate(unit->TemplatePath());
+        if (!t)
+            continue;  // the static data check reports it
+        engine::ResourceIssues ignored;
+        ignored.SetLogging(false);
+        const engine::GameObject& root = c_.instantiator.Build(*t, nullptr, ignored);
+        c_.instantiator.ReadPendingFields(ignored);
+        look(*unit, *t, root);
+        c_.engine.UnloadNow(c_.engine.ActiveScene());
+    }
 }
 
 void SceneChecks::Issue(const std::string& file, std::string path, std::string message) {

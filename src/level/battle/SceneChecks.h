@@ -9,10 +9,14 @@
 
 namespace engine {
 class Context;
+class GameObject;
 class Scene;
+class Template;
 }  // namespace engine
 
 namespace game {
+
+struct DataUnit;
 
 // The scenes of the manifest, read apart from the checked store (whose file pass reported what is
 // wrong inside the files already), for checks that look at what the scenes make.
@@ -28,6 +32,9 @@ public:
     // hands it over, and takes it down again.
     void Build(const engine::SceneFile& scene,
                const std::function<void(engine::Context&, const engine::Scene&)>& look);
+    // Each unit record's template, built but never started.
+    void ForEachUnit(
+        const std::function<void(const DataUnit&, const engine::Template&, const engine::GameObject&)>& look);
     void Issue(const std::string& file, std::string path, std::string message);
 
     engine::ResourceStore& Scratch() { return scratch_; }

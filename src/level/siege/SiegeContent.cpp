@@ -140,7 +140,7 @@ void RegisterSiegeComponents(engine::ComponentRegistry& c) {
 // The scenes with a transformation, built as the game builds them but never started.
 class TransformationSceneCheck {
 public:
-    explicit TransformationSceneCheck(engine::ContentCheckContext& c) : c_(c), scenes_(c) {}
+    explicit TransformationSceneCheck(engine::ContentCheckContext& c) : scenes_(c) {}
 
     void Run() {
         for (const char* type : {kMonsterInstaller, kTransformationInstaller}) {
@@ -197,26 +197,17 @@ private:
     }
 
     void CheckBreadClips(const engine::SceneFile& scene, int levels) {
-        for (const auto& unit : scenes_.Scratch().LoadTagged<DataUnit>("StaticData/Units")) {
-            if (unit->Type != UnitType::BreadWinner)
-                continue;
-            const engine::Template* t = scenes_.Scratch().FindTemplate(unit->TemplatePath());
-            if (!t)
-                continue;
-            engine::ResourceIssues ignored;
-            ignored.SetLogging(false);
-            engine::GameObject& root = c_.instantiator.Build(*t, nullptr, ignored);
-            c_.instantiator.ReadPendingFields(ignored);
-            if (const auto* feeder = root.GetComponent<BreadWinnerStateMachine>();
-                feeder && static_cast<int>(feeder->_breadClips.size()) < levels)
-                scenes_.Issue(t->File(), "breadClips",
+        scenes_.ForEachUnit([&](const DataUnit& unit, const engine::Template& t,
+                                const engine::GameObject& root) {
+            const auto* feeder = root.GetComponent<BreadWinnerStateMachine>();
+            if (unit.Type == UnitType::BreadWinner && feeder &&
+                static_cast<int>(feeder->_breadClips.size()) < levels)
+                scenes_.Issue(t.File(), "breadClips",
                               "a bread winner needs a bread clip for each of the " + std::to_string(levels) +
                                   " transformation levels of '" + scene.Name() + "'");
-            c_.engine.UnloadNow(c_.engine.ActiveScene());
-        }
+        });
     }
 
-    engine::ContentCheckContext& c_;
     SceneChecks scenes_;
 };
 

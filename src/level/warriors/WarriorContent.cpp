@@ -12,6 +12,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "infrastructure/factories/DataUnit.h"
+#include "level/battle/SceneChecks.h"
 #include "level/orders/OrderInfo.h"
 #include "level/units/UnitComponents.h"
 #include "level/warriors/BuilderStateMachine.h"
@@ -48,25 +49,18 @@ void ReadBreadWinner(BreadWinnerStateMachine& m, engine::FieldReader& f) {
 
 // Each unit template's warrior animator names a workshop type once among its attack clips.
 void CheckAttackClips(engine::ContentCheckContext& c) {
-    for (const auto& unit : c.store.LoadTagged<DataUnit>("StaticData/Units")) {
-        const engine::Template* t = c.store.FindTemplate(unit->TemplatePath());
-        if (!t)
-            continue;  // the static data check reports it
-        engine::ResourceIssues ignored;
-        ignored.SetLogging(false);
-        engine::GameObject& root = c.instantiator.Build(*t, nullptr, ignored);
-        c.instantiator.ReadPendingFields(ignored);
+    SceneChecks checks(c);
+    checks.ForEachUnit([&](const DataUnit&, const engine::Template& t, const engine::GameObject& root) {
         for (const WarriorAnimator* animator : root.GetComponentsInChildren<WarriorAnimator>(true)) {
             std::set<WorkshopType> seen;
             for (const DataWarriorAttackClip& clip : animator->_attackClips) {
                 if (!seen.insert(clip.Type).second)
-                    c.store.Issues().Add(t->File(), "attackClips",
-                                         "the attack clip of " + std::string(engine::EnumName(clip.Type)) +
-                                             " is listed twice: a warrior swings one clip per product");
+                    checks.Issue(t.File(), "attackClips",
+                                 "the attack clip of " + std::string(engine::EnumName(clip.Type)) +
+                                     " is listed twice: a warrior swings one clip per product");
             }
         }
-        c.engine.UnloadNow(c.engine.ActiveScene());
-    }
+    });
 }
 
 }  // namespace
