@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/camera/Camera.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/di/Container.h"
 #include "engine/physics/Collider.h"
@@ -15,11 +16,13 @@
 #include "engine/scene/GameObject.h"
 #include "infrastructure/content/GameContent.h"
 #include "infrastructure/factories/GameFactory.h"
+#include "infrastructure/input/InputService.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/DataScene.h"
 #include "infrastructure/staticdata/StaticDataService.h"
-#include "infrastructure/ticks/TicksService.h"
 #include "infrastructure/windows/UIManager.h"
+#include "infrastructure/windows/WindowsService.h"
+#include "level/battle/BattleCounters.h"
 #include "level/battle/BattleEventDataScene.h"
 #include "level/battle/BattleService.h"
 #include "level/battle/Enemy.h"
@@ -47,14 +50,20 @@ struct Battle {
     Battle() {
         game::SaveLoadService::ResetStorage();
         game::RegisterGameContent(content);
+        engine::GameObject& camera = engine.CreateObject("Main Camera");
+        camera.GetTransform().SetPosition({0, 20, 24});
+        camera.GetTransform().SetEulerAngles({60, 0, 0});
+        data.MainCamera = engine::Handle<engine::Camera>(&camera.AddComponent<engine::Camera>());
         testsupport::BindLevelWindows(level, engine, store, instantiator, data);
-        level.Bind<game::TicksService>();
         level.Bind<game::WalletService>();
         level.Bind<game::GameData>();
         level.Bind<game::OrderService>().Construct<game::GameData, game::DataScene, engine::Engine>();
         level.Bind<game::GameFactory>()
             .Construct<game::StaticDataService, game::DataScene, engine::Context,
                        engine::TemplateInstantiator>();
+        level.Bind<game::InputService>()
+            .Construct<game::DataScene, engine::Engine, engine::Optional<game::InputSettings>,
+                       engine::Optional<game::WindowsService>>();
         level.Bind<game::WorkshopService>()
             .As<game::IUpgradeArrowFactory>()
             .Construct<game::UIManager, game::StaticDataService, game::DataScene>();
@@ -152,6 +161,7 @@ struct Battle {
 // One frame of a battle in full swing: warriors walking, striking and dying, enemies reacting and
 // striking back. The dead are replaced outside the timing.
 void BM_BattleFrame(benchmark::State& state) {
+    game::BattleCounters::Reset();
     Battle b;
     b.TopUp();
     for (int i = 0; i < 60 * 20; ++i)
@@ -165,6 +175,7 @@ void BM_BattleFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    state.counters["deaths"] = game::BattleCounters::WarriorDeaths;
     state.counters["warriors"] =
         static_cast<double>(b.engine.FindObjectsOfType<game::WarriorStateMachine>().size());
 }

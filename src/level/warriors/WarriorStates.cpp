@@ -133,8 +133,8 @@ WarriorAttackState::WarriorAttackState(WarriorStateMachine& stateMachine, UnitBa
 
 void WarriorAttackState::EnterState() {
     const Warrior* warrior = _machine.Warrior();
-    if (!_trailSearched && warrior) {
-        _trailSearched = true;
+    // Again after a new body took the hand with its trail away.
+    if (!_trail && warrior) {
         const Equipment* equipment = warrior->Equipment.Get();
         if (const engine::Transform* hand =
                 equipment ? equipment->GetContainer(ItemContainer::Hand) : nullptr)

@@ -88,7 +88,6 @@ private:
 
     WarriorStateMachine& _machine;
     engine::Handle<engine::TrailRenderer> _trail;
-    bool _trailSearched = false;
 };
 
 // Falls, leaves the equipped warriors and vanishes in its effect.
