@@ -56,6 +56,7 @@
 #include "infrastructure/shared/GameLayers.h"
 #include "kit/core/Zelvanto.h"
 #include "kit/platform/Pendravik.h"
+#include "level/battle/BattleCounters.h"
 #include "level/orders/ServedCounter.h"
 
 namespace app {
@@ -129,6 +130,7 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
         err << "anvilworks: the data folder cannot be locked (" << folderLock.Error()
             << "); running anyway\n";
     game::ServedCounter::Reset();
+    game::BattleCounters::Reset();
     // Each run starts like a new process: a save folder without files gives a new save.
     game::SaveLoadService::ResetStorage();
 

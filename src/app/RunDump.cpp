@@ -7,6 +7,7 @@
 #include "app/OffersDump.h"
 #include "app/SceneProbe.h"
 #include "app/WardrobeDump.h"
+#include "app/WarriorsDump.h"
 #include "engine/data/Enum.h"
 #include "engine/di/Context.h"
 #include "engine/physics/Collider.h"
@@ -119,6 +120,7 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     dump["enemies"] = DumpEnemies(engine, scenes);
     dump["battle"] = DumpBattle(engine, scenes);
     DumpOffers(dump, engine, scenes);
+    DumpWarriors(engine, scenes, dump);
     return dump.dump();
 }
 

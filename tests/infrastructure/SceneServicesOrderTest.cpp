@@ -32,6 +32,8 @@
 #include "level/orders/NavigationService.h"
 #include "level/orders/OrderService.h"
 #include "level/renovation/RenovationService.h"
+#include "level/siege/MonsterService.h"
+#include "level/siege/TransformationService.h"
 #include "level/skills/SkillsService.h"
 #include "level/upgrades/UpgradeService.h"
 #include "level/wallet/WalletService.h"
@@ -58,7 +60,10 @@ std::vector<std::string> Names(const std::vector<uint32_t>& types) {
 
 // A level's context as the named services installer binds it, with no settings.
 struct InstalledLevel {
-    explicit InstalledLevel(const char* installer) {
+    explicit InstalledLevel(const char* installer) { Install(installer); }
+
+    // The next installer of the scene, after those before it.
+    void Install(const char* installer) {
         engine::InstallerRegistry registry;
         game::RegisterGameInstallers(registry);
         const engine::Json fields = engine::Json::object();
@@ -154,6 +159,26 @@ TEST(SceneServicesOrder, TheBattleLevelAddsTheBattleServiceAfterTheLevelServices
     EXPECT_EQ(battle.types, types);
     EXPECT_EQ(battle.initialized, initialized);
     EXPECT_EQ(battle.disposed, disposed);
+}
+
+// A monster level binds its pets, then its transformation, after the battle level's services; a gates
+// level its transformation alone.
+TEST(SceneServicesOrder, TheMonsterAndGatesLevelsAddTheirServicesAfterTheBattleService) {
+    const struct {
+        const char* installer;
+        std::vector<std::string> added;
+    } cases[] = {
+        {"MonsterServiceInstaller", {TypeName<game::MonsterService>(), TypeName<game::TransformationService>()}},
+        {"TransformationServiceInstaller", {TypeName<game::TransformationService>()}},
+    };
+    for (const auto& c : cases) {
+        InstalledLevel installed("BattleSceneServicesInstaller");
+        const std::vector<std::string> battle = Names(installed.level.BoundTypes());
+        installed.Install(c.installer);
+        std::vector<std::string> expected = battle;
+        expected.insert(expected.end(), c.added.begin(), c.added.end());
+        EXPECT_EQ(Names(installed.level.BoundTypes()), expected) << c.installer;
+    }
 }
 
 }  // namespace

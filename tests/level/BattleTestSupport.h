@@ -52,7 +52,8 @@ protected:
     static constexpr float kHitSeconds = 0.5f;
     static constexpr float kStrikeSeconds = 1;
 
-    BattleFixture() {
+    // `bindMore` binds what a test needs besides the battle level's services, before the level starts.
+    explicit BattleFixture(const std::function<void(engine::Context&)>& bindMore = {}) {
         game::SaveLoadService::ResetStorage();
         game::RegisterGameContent(registry);
         engine::GameObject& cameraObject = engine.CreateObject("Main Camera");
@@ -88,6 +89,8 @@ protected:
         level.Bind<game::BattleService>()
             .Construct<game::BattleEventDataScene, game::WorkshopService, game::UIManager, game::DataScene,
                        engine::Engine>();
+        if (bindMore)
+            bindMore(level);
         level.Start();
         Ui().CreateUIRoot();
         Ui().CreateContainers();

@@ -192,7 +192,7 @@ TEST_F(RenovationTest, TheShippedFirstLevelLeadsToTheSecondAndNeedsItsDaggerWork
     // The static data makes the core level list in the folder's order.
     EXPECT_EQ(game::GameExtensions::CoreLevels(),
               (std::vector<std::string>{"Story_Location_1", "Story_Location_2", "Battle_Location_1",
-                                        "Battle_Location_2"}));
+                                        "Battle_Location_2", "Battle_Location_3"}));
     EXPECT_EQ(game::GameExtensions::GetLevelIndex(game::LocationType::Story, game::LevelType::Location_2), 2);
 }
 

@@ -16,6 +16,8 @@
 #include "level/boosts/BoostComponents.h"
 #include "level/clothes/ClothesComponents.h"
 #include "level/battle/BattleContent.h"
+#include "level/siege/SiegeContent.h"
+#include "level/warriors/WarriorContent.h"
 #include "level/customers/CustomerComponents.h"
 #include "level/favorite/FavoriteProductContent.h"
 #include "level/income/IncomeContent.h"
@@ -78,6 +80,8 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterIncomeContent(registry);
     RegisterInvestorContent(registry);
     RegisterFavoriteProductContent(registry);
+    RegisterWarriorContent(registry);
+    RegisterSiegeContent(registry);
 }
 
 }  // namespace game

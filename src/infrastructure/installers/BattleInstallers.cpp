@@ -12,6 +12,8 @@
 #include "level/battle/CustomerTarget.h"
 #include "level/battle/Enemy.h"
 #include "level/battle/EnemyHpProgressProvider.h"
+#include "level/siege/MonsterService.h"
+#include "level/siege/TransformationService.h"
 #include "level/workshops/WorkshopService.h"
 
 namespace game {
@@ -30,6 +32,17 @@ void InstallBattleScene(engine::Context& context, engine::FieldReader& f) {
 void InstallBattleServices(engine::Context& context) {
     context.Bind<BattleService>()
         .Construct<BattleEventDataScene, WorkshopService, UIManager, DataScene, engine::Engine>();
+}
+
+void InstallMonsterServices(engine::Context& context, engine::FieldReader& f) {
+    context.Bind<MonsterService>();
+    InstallTransformationService(context, f);
+}
+
+void InstallTransformationService(engine::Context& context, engine::FieldReader& f) {
+    TransformationData data;
+    f.Read("transformationValues", data.TransformationValues);
+    context.Bind<TransformationService>().Construct<>(std::move(data));
 }
 
 }  // namespace game

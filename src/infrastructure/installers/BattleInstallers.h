@@ -12,5 +12,10 @@ namespace game {
 void InstallBattleScene(engine::Context& context, engine::FieldReader& f);
 // What a battle level's services installer binds after the level's services.
 void InstallBattleServices(engine::Context& context);
+// A monster level's pets, then its transformation with the installer's thresholds
+// ("transformationValues").
+void InstallMonsterServices(engine::Context& context, engine::FieldReader& f);
+// A gates level's transformation alone.
+void InstallTransformationService(engine::Context& context, engine::FieldReader& f);
 
 }  // namespace game

@@ -165,6 +165,8 @@ void RegisterGameInstallers(engine::InstallerRegistry& registry) {
         SceneServicesInstaller(c, f);
         InstallBattleServices(c);
     });
+    registry.Register("MonsterServiceInstaller", InstallMonsterServices);
+    registry.Register("TransformationServiceInstaller", InstallTransformationService);
     registry.Register("GameStateMachineInstaller",
                       [](engine::Context& c, engine::FieldReader&) { BindMachine(c); });
     registry.Register("WalletServiceInstaller",

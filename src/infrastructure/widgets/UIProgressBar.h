@@ -18,7 +18,7 @@ public:
     // The text at once, the fill over 0.3 s of game time to current / max (0 to 1).
     void UpdateInfo(double currentValue, double maxValue);
     // Hides the bar.
-    void Clear();
+    virtual void Clear();
 };
 
 }  // namespace game

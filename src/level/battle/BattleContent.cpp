@@ -23,6 +23,7 @@
 #include "level/battle/EnemyDiedTriggerComponent.h"
 #include "level/battle/EnemyWeapon.h"
 #include "level/battle/GatesWithArchers.h"
+#include "level/battle/SceneChecks.h"
 #include "level/battle/ShipController.h"
 #include "level/battle/TutorialEnemy.h"
 #include "level/battle/UIHealthBar.h"
@@ -107,40 +108,24 @@ void CollectEnemies(const engine::GameObject& root, std::vector<const Enemy*>& o
 // lists, and the saved id every enemy of the scene would take.
 class BattleSceneCheck {
 public:
-    explicit BattleSceneCheck(engine::ContentCheckContext& c)
-        : c_(c), scratch_(c.store.Root(), c.store.Registry()) {
-        // The file pass reported what is wrong inside the files already.
-        scratch_.Issues().SetLogging(false);
-    }
+    explicit BattleSceneCheck(engine::ContentCheckContext& c) : scenes_(c) {}
 
     void Run() {
-        for (const std::string& name : scratch_.Manifest("Scenes")) {
-            const engine::SceneFile* scene = scratch_.FindScene(name);
-            if (!scene)
-                continue;
-            for (size_t i = 0; i < scene->Installers().size(); ++i) {
-                if (scene->Installers()[i].type == kBattleSceneInstaller)
-                    Check(*scene, scene->Installers()[i].where + ".settings");
-            }
-        }
+        scenes_.ForEachInstaller(kBattleSceneInstaller, [this](const engine::SceneFile& scene, const auto& installer) {
+            Check(scene, installer.where + ".settings");
+        });
     }
 
 private:
     void Check(const engine::SceneFile& scene, const std::string& where) {
-        engine::Container container(c_.engine);
-        engine::Context& context = container.CreateContext("check " + scene.Name());
-        engine::SceneDefinition def = scene.Definition(scratch_, c_.instantiator);
-        def.create(context);
-        def.install(context);
-        std::vector<const Enemy*> all;
-        const engine::Scene& built = c_.engine.ActiveScene();
-        for (size_t i = 0; i < built.RootCount(); ++i)
-            CollectEnemies(built.Root(i), all);
-        if (const auto* data = context.TryResolve<BattleEventDataScene>())
-            CheckList(scene.File(), where + ".enemies", *data);
-        CheckIds(scene, all);
-        container.EndContext(context);
-        c_.engine.UnloadNow(c_.engine.ActiveScene());
+        scenes_.Build(scene, [&](engine::Context& context, const engine::Scene& built) {
+            std::vector<const Enemy*> all;
+            for (size_t i = 0; i < built.RootCount(); ++i)
+                CollectEnemies(built.Root(i), all);
+            if (const auto* data = context.TryResolve<BattleEventDataScene>())
+                CheckList(scene.File(), where + ".enemies", *data);
+            CheckIds(scene, all);
+        });
     }
 
     void CheckList(const std::string& file, const std::string& where, const BattleEventDataScene& data) {
@@ -183,11 +168,10 @@ private:
     }
 
     void Issue(const std::string& file, std::string path, std::string message) {
-        c_.store.Issues().Add(file, std::move(path), std::move(message));
+        scenes_.Issue(file, std::move(path), std::move(message));
     }
 
-    engine::ContentCheckContext& c_;
-    engine::ResourceStore scratch_;
+    SceneChecks scenes_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "infrastructure/enums/TutorialType.h"
 #include "infrastructure/enums/WindowId.h"
 #include "infrastructure/enums/WorkshopType.h"
+#include "infrastructure/utils/ReactiveList.h"
 
 namespace engine {
 class Engine;
@@ -22,6 +23,7 @@ class Enemy;
 class Order;
 class OrderMoneyWidget;
 class UIManager;
+class Warrior;
 class WorkshopService;
 struct BattleEventDataScene;
 struct DataScene;
@@ -35,6 +37,10 @@ public:
 
     BattleService(BattleEventDataScene& battleData, WorkshopService& workshopService, UIManager& uiManager,
                   DataScene& dataScene, engine::Engine& engine);
+
+    // The warriors that have shown their weapon, newest first. Those that left through the exit stay
+    // (they count for the speed of the ones before them); the dead are removed. Only compared.
+    ReactiveList<engine::Handle<Warrior>> EquippedWarriors;
 
     // After an enemy has died and its death is recorded.
     engine::Event<Enemy&>& EnemyKilled() { return enemyKilled_; }

@@ -16,7 +16,8 @@ public:
 
 protected:
     void Start() override;
-    // A warrior it touches dies; warriors come with their state machines.
+    // A warrior it touches dies.
+    void OnTriggerEnter(engine::Collider& other) override;
 };
 
 }  // namespace game

@@ -17,6 +17,12 @@ public:
         return StateKey(typeid(T));
     }
 
+    // The class of the object as it is, not as it is seen.
+    template <typename T>
+    static StateKey OfInstance(const T& object) {
+        return StateKey(typeid(object));
+    }
+
     // The class name without its namespace, for log lines.
     std::string Name() const;
 
