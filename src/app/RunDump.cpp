@@ -5,6 +5,8 @@
 #include "app/IncomeDump.h"
 #include "app/BattleDump.h"
 #include "app/SceneProbe.h"
+#include "app/SettingsDump.h"
+#include "app/TrafficDump.h"
 #include "app/WardrobeDump.h"
 #include "engine/data/Enum.h"
 #include "engine/di/Context.h"
@@ -117,6 +119,14 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     DumpWardrobe(engine, scenes, dump);
     dump["enemies"] = DumpEnemies(engine, scenes);
     dump["battle"] = DumpBattle(engine, scenes);
+    // The settings and debug windows, the mixer they set, and the life around the shop.
+    dump["settings"] = DumpSettings();
+    dump["mixer"] = DumpMixer();
+    dump["haptics"] = DumpHaptics(engine, scenes);
+    dump["webPages"] = DumpWebPages(engine, scenes);
+    dump["switches"] = DumpSwitches(engine);
+    dump["traffic"] = DumpTraffic(engine);
+    dump["spectators"] = DumpSpectators(engine);
     return dump.dump();
 }
 

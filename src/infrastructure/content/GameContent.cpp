@@ -6,6 +6,7 @@
 #include "infrastructure/helpers/InfrastructureComponents.h"
 #include "infrastructure/installers/GameInstallers.h"
 #include "infrastructure/scenes/Loading.h"
+#include "infrastructure/settings/SettingsContent.h"
 #include "infrastructure/starters/GameStarter.h"
 #include "infrastructure/starters/MetaBossStarter.h"
 #include "infrastructure/starters/MetaGameStarter.h"
@@ -21,6 +22,7 @@
 #include "level/renovation/RenovationContent.h"
 #include "level/skills/SkillsContent.h"
 #include "level/staff/StaffComponents.h"
+#include "level/traffic/TrafficComponents.h"
 #include "level/units/UnitComponents.h"
 #include "level/upgrades/UpgradesContent.h"
 #include "level/wardrobe/WardrobeContent.h"
@@ -71,6 +73,9 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterClothesComponents(registry);
     RegisterWardrobeContent(registry);
     RegisterBattleContent(registry);
+    // The settings and debug windows, and the life around the shop.
+    RegisterSettingsContent(registry);
+    RegisterTrafficComponents(registry);
 }
 
 }  // namespace game
