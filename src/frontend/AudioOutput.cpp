@@ -32,6 +32,10 @@ AudioOutput::~AudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+double AudioOutput::QueuedSeconds() const {
+    return static_cast<double>(SDL_GetQueuedAudioSize(device_)) / sizeof(float) / SoundBank::kRate;
+}
+
 void AudioOutput::Update(engine::Engine& engine) {
     const auto queued = static_cast<int>(SDL_GetQueuedAudioSize(device_) / sizeof(float));
     const int wanted = static_cast<int>(kAheadSeconds * SoundBank::kRate) - queued;

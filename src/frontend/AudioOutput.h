@@ -31,6 +31,8 @@ public:
 
     // Tops the device's queue up with the frame's sound.
     void Update(engine::Engine& engine);
+    // What the device has still to play.
+    double QueuedSeconds() const;
 
 private:
     explicit AudioOutput(const std::filesystem::path& resourcesRoot)

@@ -217,6 +217,8 @@ protected:
         testsupport::XvfbDisplay::KeepDisplayLibrariesLoaded();
         display_ = new testsupport::XvfbDisplay();
         setenv("SDL_RENDER_DRIVER", "software", 1);
+        // The game's sound goes to a device that plays nothing aloud.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     static void TearDownTestSuite() {
         delete display_;

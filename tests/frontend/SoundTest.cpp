@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "frontend/AudioMixdown.h"
+#include "frontend/AudioOutput.h"
 #include "frontend/SoundBank.h"
 #include "support/TempFolder.h"
 
@@ -125,6 +127,25 @@ TEST_F(MixdownTest, ARecordingOfTheClipsNameReplacesItsPlaceholder) {
     EXPECT_NEAR(recorded.Sample(0.05), 0.5f, 0.01f);
     EXPECT_EQ(recorded.Sample(0.2), 0.0f);
     EXPECT_FALSE(bank.Of(engine::AudioClip("coins_drop", 0.6f)).Recorded());
+}
+
+TEST(AudioOutput, TheDeviceIsFedALittleAheadOfTheFrame) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testsupport::TempFolder dir;
+    std::string error;
+    auto output = frontend::AudioOutput::Open(dir.Path(), error);
+    if (!output)
+        GTEST_SKIP() << "no audio device: " << error;
+    engine::Engine e;
+    auto& source = e.CreateObject("Music").AddComponent<engine::AudioSource>();
+    source.SetClip(std::make_shared<engine::AudioClip>("music_forge_morning", 142.5f));
+    source.Play();
+    output->Update(e);
+    EXPECT_NEAR(output->QueuedSeconds(), frontend::AudioOutput::kAheadSeconds, 0.03);
+    output->Update(e);
+    EXPECT_LE(output->QueuedSeconds(), frontend::AudioOutput::kAheadSeconds + 1e-3);
+    output.reset();
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(SoundPlaceholder, TheNameChoosesTheSoundAndMusicLoops) {
