@@ -34,7 +34,10 @@ void CarTraffic::SeatPassenger(engine::GameObject& car, engine::Quaternion facin
     const Car* body = car.GetComponent<Car>();
     engine::Transform* seat = body ? body->CustomerPoint() : nullptr;
     if (!seat) {
-        engine::Console::LogWarning("CarTraffic: the car '" + car.Name() + "' has no seat; it drives empty");
+        if (!seatlessWarned_)
+            engine::Console::LogWarning("CarTraffic: the car '" + car.Name() +
+                                        "' has no seat; it drives empty");
+        seatlessWarned_ = true;
         return;
     }
     // A child of the seat: it rides with the car and goes with it.

@@ -25,6 +25,8 @@ protected:
 private:
     engine::Routine Loop();
     void SeatPassenger(engine::GameObject& car, engine::Quaternion facing);
+
+    bool seatlessWarned_ = false;
 };
 
 }  // namespace game
