@@ -1,5 +1,7 @@
 #include "infrastructure/settings/SettingsPanel.h"
 
+#include <utility>
+
 #include "adapters/device/Haptics.h"
 #include "adapters/device/WebBrowser.h"
 #include "engine/core/Console.h"
