@@ -42,7 +42,7 @@ void BM_DrawBusyLevelWithHud(benchmark::State& state) {
     setenv("SDL_RENDER_DRIVER", "software", 1);
     std::string error;
     auto front = frontend::FrontEnd::Open(
-        {.title = "bench", .resourcesRoot = engine::ResourceStore::DefaultRoot(), .softwareRenderer = true, .hidden = false},
+        {.title = "bench", .resourcesRoot = engine::ResourceStore::DefaultRoot(), .softwareRenderer = true, .hidden = false, .sound = false},
         error);
     if (!front) {
         state.SkipWithError(("no window: " + error).c_str());

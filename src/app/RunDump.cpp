@@ -6,6 +6,8 @@
 #include "app/BattleDump.h"
 #include "app/OffersDump.h"
 #include "app/SceneProbe.h"
+#include "app/SettingsDump.h"
+#include "app/TrafficDump.h"
 #include "app/WardrobeDump.h"
 #include "app/WarriorsDump.h"
 #include "engine/data/Enum.h"
@@ -121,6 +123,14 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     dump["battle"] = DumpBattle(engine, scenes);
     DumpOffers(dump, engine, scenes);
     DumpWarriors(engine, scenes, dump);
+    // The settings and debug windows, the mixer they set, and the life around the shop.
+    dump["settings"] = DumpSettings();
+    dump["mixer"] = DumpMixer();
+    dump["haptics"] = DumpHaptics(engine, scenes);
+    dump["webPages"] = DumpWebPages(engine, scenes);
+    dump["switches"] = DumpSwitches(engine);
+    dump["traffic"] = DumpTraffic(engine);
+    dump["spectators"] = DumpSpectators(engine);
     return dump.dump();
 }
 

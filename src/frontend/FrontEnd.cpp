@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 
+#include "engine/core/Console.h"
 #include "engine/runtime/Engine.h"
+#include "frontend/AudioOutput.h"
 #include "frontend/BackgroundBridge.h"
 #include "frontend/InputBridge.h"
 #include "frontend/Painter.h"
@@ -45,6 +47,11 @@ std::unique_ptr<FrontEnd> FrontEnd::Open(const Settings& settings, std::string& 
     f->sprites_ = std::make_unique<SpriteAtlas>(r, settings.resourcesRoot, nullptr);
     f->world_ = std::make_unique<WorldRenderer>(*f->painter_, *f->sprites_, *f->text_, f->record_);
     f->ui_ = std::make_unique<UiRenderer>(*f->painter_, *f->sprites_, *f->text_, f->record_);
+    if (settings.sound) {
+        std::string why;
+        f->audio_ = AudioOutput::Open(settings.resourcesRoot, why);
+        if (!f->audio_) engine::Console::Log("frontend: no sound, no audio device opens (" + why + ")");
+    }
     return f;
 }
 
@@ -81,6 +88,7 @@ bool FrontEnd::PumpEvents(engine::Engine& engine) {
 }
 
 bool FrontEnd::Draw(engine::Engine& engine, const std::optional<std::string>& screenshot, std::string& error) {
+    if (audio_) audio_->Update(engine);
     SDL_Renderer* r = window_->Renderer();
     record_.Clear();
     int ow = 0, oh = 0;

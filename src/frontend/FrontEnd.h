@@ -14,6 +14,7 @@ class ResourceStore;
 
 namespace frontend {
 
+class AudioOutput;
 class BackgroundBridge;
 class InputBridge;
 class Painter;
@@ -32,6 +33,8 @@ public:
         std::filesystem::path resourcesRoot;
         bool softwareRenderer = false;
         bool hidden = false;
+        // Without, or when no audio device opens, the window is silent.
+        bool sound = true;
     };
     // None when no display can be opened; `error` says why.
     static std::unique_ptr<FrontEnd> Open(const Settings& settings, std::string& error);
@@ -44,7 +47,8 @@ public:
     // Takes the window's events into the engine's queue, and its focus into the engine's trips to the
     // background; true when the window asks to quit.
     bool PumpEvents(engine::Engine& engine);
-    // Draws the engine's state, keeps the frame's record, and writes a screenshot when asked.
+    // Plays the frame's sound, draws the engine's state, keeps the frame's record, and writes a
+    // screenshot when asked.
     // False when the screenshot could not be written (`error` says why).
     bool Draw(engine::Engine& engine, const std::optional<std::string>& screenshot, std::string& error);
     bool Draw(engine::Engine& engine) {
@@ -52,6 +56,8 @@ public:
         return Draw(engine, std::nullopt, ignored);
     }
     const DrawRecord& LastFrame() const { return record_; }
+    // Whether an audio device plays the game's sound.
+    bool HasSound() const { return audio_ != nullptr; }
 
 private:
     explicit FrontEnd(Settings settings);
@@ -65,6 +71,7 @@ private:
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<InputBridge> input_;
     std::unique_ptr<BackgroundBridge> background_;
+    std::unique_ptr<AudioOutput> audio_;
     engine::Engine* inputEngine_ = nullptr;
     DrawRecord record_;
 };

@@ -65,6 +65,13 @@ int TextRenderer::LineHeight(bool bold, int pixelSize) {
     return font ? TTF_FontLineSkip(font) : pixelSize;
 }
 
+int TextRenderer::Width(const std::string& text, bool bold, int pixelSize) {
+    TTF_Font* font = text.empty() ? nullptr : Font(bold, pixelSize);
+    int w = 0, h = 0;
+    if (font && TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0) return w;
+    return static_cast<int>(text.size()) * pixelSize / 2;
+}
+
 const TextRenderer::Line& TextRenderer::Render(const std::string& text, bool bold, int pixelSize) {
     const int outputSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixelSize) * scale_)));
     key_.assign(text);

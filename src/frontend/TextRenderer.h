@@ -37,6 +37,8 @@ public:
     // A new frame: lines unused since the last one are the first to go when the cache is full.
     void BeginFrame() { ++frame_; }
     const Line& Render(const std::string& text, bool bold, int pixelSize);
+    // The width Render would give, in reference pixels, without making a texture.
+    int Width(const std::string& text, bool bold, int pixelSize);
     int LineHeight(bool bold, int pixelSize);
     size_t CachedCount() const { return cache_.size(); }
 

@@ -16,6 +16,7 @@
 #include "frontend/DrawRecord.h"
 #include "frontend/Painter.h"
 #include "frontend/SpriteAtlas.h"
+#include "frontend/TextLayout.h"
 #include "frontend/TextRenderer.h"
 
 namespace frontend {
@@ -243,46 +244,26 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::Rect& rect, fl
     const float alpha = text.EffectiveAlpha();
     if (alpha <= 0) return;
     const int px = std::max(1, static_cast<int>(std::lround(text.FontSize() * scale)));
-    struct Piece {
-        const engine::TextRun* run;
-        std::string chars;
-        int width = 0, height = 0;
+    const bool wrap = text.WordWrapping();
+    // Wrapping measures many candidate lines: without making a texture for each.
+    const TextLayout::Measure measure = [&](const engine::TextRun& run, const std::string& chars) {
+        return wrap ? text_.Width(chars, run.bold, px) : text_.Render(chars, run.bold, px).width;
     };
-    std::vector<std::vector<Piece>> lines(1);
-    for (const engine::TextRun& run : text.Runs()) {
-        if (run.kind == engine::TextRun::Kind::Sprite) {
-            lines.back().push_back({&run, {}, px, px});
-            continue;
-        }
-        size_t from = 0;
-        while (from <= run.text.size()) {
-            const size_t nl = run.text.find('\n', from);
-            const std::string part = run.text.substr(from, nl == std::string::npos ? std::string::npos : nl - from);
-            if (!part.empty()) {
-                const TextRenderer::Line& l = text_.Render(part, run.bold, px);
-                lines.back().push_back({&run, part, l.width, l.height});
-            }
-            if (nl == std::string::npos) break;
-            lines.emplace_back();
-            from = nl + 1;
-        }
-    }
+    const std::vector<TextLayout::Line> lines = TextLayout::Break(text.Runs(), measure, px, wrap, rect.width);
     const int lineHeight = text_.LineHeight(false, px);
     const float blockHeight = static_cast<float>(lineHeight * lines.size());
-    float top = rect.Center().y + blockHeight / 2;
+    float top = TextLayout::BlockTop(rect, text.Alignment(), blockHeight);
     SetClip(clip);
-    for (const auto& line : lines) {
-        int width = 0;
-        for (const Piece& p : line) width += p.width;
-        float x = rect.Center().x - width / 2.0f;
+    for (const TextLayout::Line& line : lines) {
+        float x = TextLayout::LineLeft(rect, text.Alignment(), static_cast<float>(line.width));
         const float y = top - lineHeight;
-        for (const Piece& p : line) {
+        for (const TextLayout::Piece& p : line.pieces) {
             if (p.run->kind == engine::TextRun::Kind::Sprite) {
                 const engine::Sprite* s = text.SpriteOf(*p.run);
                 const SpriteAtlas::Picture pic =
                     s ? sprites_.Get(*s) : sprites_.Get(p.run->spriteName.empty() ? "?" : p.run->spriteName);
-                const engine::Rect dst{x, y + (lineHeight - p.height) / 2.0f, static_cast<float>(p.width),
-                                       static_cast<float>(p.height)};
+                const engine::Rect dst{x, y + (lineHeight - px) / 2.0f, static_cast<float>(p.width),
+                                       static_cast<float>(px)};
                 painter_.DrawTexture(pic.texture, &pic.src, dst, engine::Color{1, 1, 1, alpha});
                 record_.Add(DrawRecord::Shape{DrawRecord::Layer::Ui, dst, engine::Color{1, 1, 1, alpha},
                                               s ? s->name : p.run->spriteName, text.GetGameObject().Name()});

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/InputBridge.h"
+#include "frontend/TextLayout.h"
 #include "frontend/UiRenderer.h"
 #include "support/TempFolder.h"
 #include "support/XvfbDisplay.h"
@@ -216,6 +217,8 @@ protected:
         testsupport::XvfbDisplay::KeepDisplayLibrariesLoaded();
         display_ = new testsupport::XvfbDisplay();
         setenv("SDL_RENDER_DRIVER", "software", 1);
+        // The game's sound goes to a device that plays nothing aloud.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     static void TearDownTestSuite() {
         delete display_;
@@ -317,3 +320,96 @@ TEST_F(WindowTest, TheGameInAWindowShowsTheLevelAndItsGold) {
 }
 
 }  // namespace
+
+// Measures every character as 10 pixels.
+std::vector<std::string> LineTexts(const std::string& text, bool wrap, float width) {
+    const auto runs = engine::ParseRichText(text);
+    const auto lines = frontend::TextLayout::Break(
+        runs, [](const engine::TextRun&, const std::string& s) { return static_cast<int>(s.size()) * 10; }, 10,
+        wrap, width);
+    std::vector<std::string> out;
+    for (const auto& line : lines) {
+        std::string joined;
+        int sum = 0;
+        for (const auto& piece : line.pieces) {
+            joined += piece.chars.empty() ? "#" : piece.chars;
+            sum += piece.width;
+        }
+        EXPECT_EQ(sum, line.width) << joined;
+        out.push_back(joined);
+    }
+    return out;
+}
+
+TEST(TextLayout, LinesBreakBeforeTheWordThatWouldRunPastTheWidth) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* text;
+        bool wrap;
+        float width;
+        Lines lines;
+    } cases[] = {
+        {"aa bb cc", true, 50, {"aa bb", "cc"}},
+        {"aa bb cc", true, 80, {"aa bb cc"}},
+        {"aa bb cc", false, 20, {"aa bb cc"}},
+        {"aa   bb", true, 30, {"aa", "bb"}},
+        {"averylongword x", true, 50, {"averylongword", "x"}},
+        {"aa\nbb cc", true, 50, {"aa", "bb cc"}},
+        {"<b>aa</b> bb <sprite=0> c", true, 60, {"aa bb", "# c"}},
+        {"", true, 50, {""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LineTexts(c.text, c.wrap, c.width), c.lines) << c.text;
+}
+
+TEST(TextLayout, TheAlignmentPlacesLinesAndTheBlockInTheRectangle) {
+    const Rect r{100, 200, 400, 300};
+    EXPECT_FLOAT_EQ(frontend::TextLayout::LineLeft(r, engine::TextAnchor::MiddleLeft, 50), 100);
+    EXPECT_FLOAT_EQ(frontend::TextLayout::LineLeft(r, engine::TextAnchor::UpperCenter, 50), 275);
+    EXPECT_FLOAT_EQ(frontend::TextLayout::LineLeft(r, engine::TextAnchor::LowerRight, 50), 450);
+    EXPECT_FLOAT_EQ(frontend::TextLayout::BlockTop(r, engine::TextAnchor::UpperLeft, 60), 500);
+    EXPECT_FLOAT_EQ(frontend::TextLayout::BlockTop(r, engine::TextAnchor::MiddleRight, 60), 380);
+    EXPECT_FLOAT_EQ(frontend::TextLayout::BlockTop(r, engine::TextAnchor::LowerCenter, 60), 260);
+}
+
+TEST_F(WindowTest, ALeftAlignedAndAWrappedTextLandWhereTheirRectangleSays) {
+    std::string error;
+    auto front = frontend::FrontEnd::Open(
+        {.title = "test", .resourcesRoot = {}, .softwareRenderer = true, .hidden = true, .sound = false}, error);
+    ASSERT_TRUE(front) << error;
+    engine::Engine e;
+    GameObject& canvas = e.CreateObject<RectTransform>("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& left = Ui(e, "Left", canvas, {100, 1500, 800, 100}).AddComponent<engine::Text>();
+    left.SetText("Vibration");
+    left.SetAlignment(engine::TextAnchor::MiddleLeft);
+    auto& wrapped = Ui(e, "Wrapped", canvas, {200, 600, 300, 400}).AddComponent<engine::Text>();
+    wrapped.SetText("Each button changes the save of this game at once");
+    wrapped.SetWordWrapping(true);
+    wrapped.SetAlignment(engine::TextAnchor::UpperCenter);
+    e.Step(1.0 / 60);
+    front->Draw(e);
+
+    const DrawRecord& record = front->LastFrame();
+    ASSERT_FALSE(record.Texts().empty());
+    const DrawRecord::TextRun& first = record.Texts()[0];
+    EXPECT_EQ(first.text, "Vibration");
+    EXPECT_NEAR(first.rect.x, 100, 1);
+    EXPECT_NEAR(first.rect.Center().y, 1550, first.rect.height / 2);
+
+    std::vector<DrawRecord::TextRun> lines(record.Texts().begin() + 1, record.Texts().end());
+    ASSERT_GE(lines.size(), 3u);
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Rect& line = lines[i].rect;
+        joined += (i ? " " : "") + lines[i].text;
+        EXPECT_GE(line.x, 200 - 1) << lines[i].text;
+        EXPECT_LE(line.XMax(), 500 + 1) << lines[i].text;
+        EXPECT_NEAR(line.Center().x, 350, 1) << lines[i].text;
+        EXPECT_LE(line.YMax(), 1000 + 1) << lines[i].text;
+        if (i) {
+            EXPECT_LT(line.y, lines[i - 1].rect.y) << lines[i].text;
+        }
+    }
+    EXPECT_EQ(joined, "Each button changes the save of this game at once");
+    EXPECT_NEAR(lines[0].rect.YMax(), 1000, lines[0].rect.height);
+}

@@ -24,7 +24,7 @@ constexpr const char* kBrokenSounds = R"({"Sounds": [
   {"SoundId": "Music5", "AudioClip": {"name": "m5", "length": 90}}
 ]})";
 
-TEST(AudioContent, TheResourceCheckReportsBrokenSoundRecordsAndAnIncompleteMixer) {
+TEST(AudioContent, TheResourceCheckReportsBrokenSoundRecordsAndAnIncompleteOrUnboundMixer) {
     testsupport::TempFolder dir;
     dir.Write("StaticData/DataSounds.json", kBrokenSounds);
     dir.Write("Audio/Thin.mixer.json", R"({"name": "Thin", "groups": ["Core-SFX"],
@@ -51,6 +51,11 @@ TEST(AudioContent, TheResourceCheckReportsBrokenSoundRecordsAndAnIncompleteMixer
         {"Scenes/Level.scene.json", "installers[0].AudioManagerInstaller.audioMixer", "no group 'Meta-SFX'"},
         {"Scenes/Level.scene.json", "installers[0].AudioManagerInstaller.audioMixer",
          "no parameter 'MetaSFX'"},
+        {"Scenes/Level.scene.json", "installers[0].AudioManagerInstaller.audioMixer", "no group 'Music'"},
+        {"Scenes/Level.scene.json", "installers[0].AudioManagerInstaller.audioMixer",
+         "'CoreMusic' of the mixer 'Thin' must set the volume of the group 'Music'"},
+        {"Scenes/Level.scene.json", "installers[0].AudioManagerInstaller.audioMixer",
+         "'CoreSFX' of the mixer 'Thin' must set the volume of the group 'Core-SFX'"},
         {"Scenes/Bare.scene.json", "installers[0].AudioManagerInstaller.audioSource", "required"},
         {"Scenes/Bare.scene.json", "installers[0].AudioManagerInstaller.audioMixer", "required"},
     };

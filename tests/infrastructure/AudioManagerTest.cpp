@@ -8,6 +8,7 @@
 #include "engine/resources/TemplateInstantiator.h"
 #include "engine/scene/SceneManager.h"
 #include "infrastructure/AudioTestSupport.h"
+#include "infrastructure/audio/AudioExtensions.h"
 #include "infrastructure/audio/DataSounds.h"
 #include "infrastructure/content/GameContent.h"
 #include "support/TempFolder.h"
@@ -103,6 +104,16 @@ TEST_F(AudioManagerTest, ThePlaylistGoesOnFromTheSavedTrackAndRemembersEachStep)
     manager.EnableMusic();
     engine.Step(Music().Clip()->Length() + 0.1);
     EXPECT_EQ(General().MusicId, 10);
+}
+
+TEST_F(AudioManagerTest, TheMusicPlaysThroughTheGroupItsVolumeSets) {
+    manager.Initialize();
+    ASSERT_NE(Music().OutputGroup(), nullptr);
+    EXPECT_EQ(Music().OutputGroup()->Name(), AudioManager::MUSIC_GROUP);
+    General().MusicEnable = false;
+    manager.EnableMusic();
+    EXPECT_FLOAT_EQ(data.AudioMixer->GroupDecibels(AudioManager::MUSIC_GROUP), -80);
+    EXPECT_NEAR(data.AudioMixer->GroupDecibels(game::AudioExtensions::CORE_SFX_GROUP), kHalfVolumeDb, 0.001);
 }
 
 TEST_F(AudioManagerTest, DisposingStopsThePlaylist) {

@@ -25,7 +25,13 @@ std::shared_ptr<AudioMixer> AudioMixer::FromRecord(const AudioMixerRecord& recor
                                 "' is unnamed or listed twice and is left out");
             continue;
         }
-        mixer->parameters_.push_back({p.name, p.value});
+        std::string group = p.group;
+        if (!group.empty() && !mixer->FindGroup(group)) {
+            Console::LogWarning("Mixer '" + record.name + "': the parameter '" + p.name +
+                                "' names no group '" + group + "' and sets no volume");
+            group.clear();
+        }
+        mixer->parameters_.push_back({p.name, p.value, std::move(group)});
     }
     return mixer;
 }
@@ -50,6 +56,23 @@ std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std
 bool AudioMixer::HasParameter(std::string_view parameter) const {
     return std::any_of(parameters_.begin(), parameters_.end(),
                        [&](const Parameter& p) { return p.name == parameter; });
+}
+
+std::string AudioMixer::ParameterGroup(std::string_view parameter) const {
+    for (const auto& p : parameters_) {
+        if (p.name == parameter)
+            return p.group;
+    }
+    return {};
+}
+
+float AudioMixer::GroupDecibels(std::string_view group) const {
+    float decibels = 0;
+    for (const auto& p : parameters_) {
+        if (!p.group.empty() && p.group == group)
+            decibels += p.value;
+    }
+    return decibels;
 }
 
 bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {

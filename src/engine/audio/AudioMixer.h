@@ -9,11 +9,13 @@ namespace engine {
 
 struct AudioMixerParameterRecord {
     std::string name;
-    float value = 0;  // dB
+    float value = 0;    // dB
+    std::string group;  // the group whose volume it sets; none: it sets nothing that is heard
     template <class V>
     void Visit(V& v) {
         v("name", name);
         v("value", value);
+        v("group", group);
     }
 };
 
@@ -62,6 +64,10 @@ public:
     bool SetFloat(std::string_view parameter, float decibels);
     bool GetFloat(std::string_view parameter, float& decibels) const;
     bool HasParameter(std::string_view parameter) const;
+    // The group the parameter sets the volume of; empty when it is bound to none.
+    std::string ParameterGroup(std::string_view parameter) const;
+    // The group's volume: the sum of the parameters bound to it (0 dB when none is).
+    float GroupDecibels(std::string_view group) const;
 
     // 20 x log10(volume), with volumes at or below 0.0001 giving -80 dB.
     static float VolumeToDecibels(float volume);
@@ -71,6 +77,7 @@ private:
     struct Parameter {
         std::string name;
         float value;
+        std::string group;
     };
     std::string name_;
     std::vector<std::shared_ptr<AudioMixerGroup>> groups_;

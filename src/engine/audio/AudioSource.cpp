@@ -18,6 +18,7 @@ void AudioSource::Play() {
         return;
     }
     playing_ = true;
+    ++plays_;
     startedAt_ = GetEngine().GetTime().UnscaledTime();
 }
 

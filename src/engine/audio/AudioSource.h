@@ -47,6 +47,8 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const;
+    // How often Play started the clip: a new number is a new start, also of the same clip.
+    int PlayCount() const { return plays_; }
     // Seconds into the clip.
     float Time() const;
     // The one-shots it has played, for tests and the front end.
@@ -75,6 +77,7 @@ private:
     bool awoken_ = false;
     double startedAt_ = 0;  // unscaled time
     int oneShots_ = 0;
+    int plays_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextSpriteSheet.h"
 
@@ -13,7 +14,8 @@ namespace engine {
 
 // A text in a UI tree. It keeps the string as set; with rich text on (the default) its runs come
 // from the tags in it, with rich text off the string shows as written, which is what texts showing
-// player-supplied names need.
+// player-supplied names need. Its lines sit in its rectangle by its alignment; with wrapping on, a
+// line that would run past the rectangle's width breaks at the last space before it.
 class Text : public Graphic {
 public:
     const std::string& GetText() const { return text_; }
@@ -36,6 +38,10 @@ public:
     void SetOutlineColor(Color c) { outlineColor_ = c; }
     float OutlineWidth() const { return outlineWidth_; }
     void SetOutlineWidth(float w) { outlineWidth_ = w < 0 ? 0 : w; }
+    TextAnchor Alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    bool WordWrapping() const { return wordWrapping_; }
+    void SetWordWrapping(bool on) { wordWrapping_ = on; }
 
 private:
     std::string text_;
@@ -46,6 +52,8 @@ private:
     float fontSize_ = 36;
     Color outlineColor_ = Color::Black();
     float outlineWidth_ = 0;
+    TextAnchor alignment_ = TextAnchor::MiddleCenter;
+    bool wordWrapping_ = false;
 };
 
 }  // namespace engine

@@ -101,6 +101,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         Field<float>(f, "fontSize", t, &Text::SetFontSize);
         Field<Color>(f, "outlineColor", t, &Text::SetOutlineColor);
         Field<float>(f, "outlineWidth", t, &Text::SetOutlineWidth);
+        Field<TextAnchor>(f, "alignment", t, &Text::SetAlignment);
+        Field<bool>(f, "wordWrapping", t, &Text::SetWordWrapping);
     });
     registry.Register<TextSubMesh>("TextSubMesh", [](TextSubMesh& m, FieldReader& f) { ReadGraphic(m, f); });
     registry.Register<Button>("Button", [](Button& b, FieldReader& f) {

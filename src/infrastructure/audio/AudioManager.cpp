@@ -25,6 +25,9 @@ void AudioManager::Initialize() {
         engine::Console::LogError("AudioManager: the scene gives no music source, so no music plays");
         return;
     }
+    // Through the group the music switch mutes.
+    if (!musicAudioSource_->OutputGroup())
+        musicAudioSource_->SetOutputGroup(GetAudioMixerGroup(MUSIC_GROUP));
     StartPlaylist();
 }
 

@@ -29,6 +29,8 @@ public:
     static constexpr std::string_view CORE_MUSIC = "CoreMusic";
     static constexpr std::string_view CORE_SFX = "CoreSFX";
     static constexpr std::string_view META_SFX = "MetaSFX";
+    // The mixer group the music plays through, whose volume CORE_MUSIC sets.
+    static constexpr std::string_view MUSIC_GROUP = "Music";
     static constexpr float MUSIC_VOLUME = 1.0f;
     static constexpr float SFX_VOLUME = 0.5f;
     // The playlist, in play order.

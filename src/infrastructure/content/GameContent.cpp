@@ -6,6 +6,7 @@
 #include "infrastructure/helpers/InfrastructureComponents.h"
 #include "infrastructure/installers/GameInstallers.h"
 #include "infrastructure/scenes/Loading.h"
+#include "infrastructure/settings/SettingsContent.h"
 #include "infrastructure/starters/GameStarter.h"
 #include "infrastructure/starters/MetaBossStarter.h"
 #include "infrastructure/starters/MetaGameStarter.h"
@@ -26,6 +27,7 @@
 #include "level/renovation/RenovationContent.h"
 #include "level/skills/SkillsContent.h"
 #include "level/staff/StaffComponents.h"
+#include "level/traffic/TrafficComponents.h"
 #include "level/units/UnitComponents.h"
 #include "level/upgrades/UpgradesContent.h"
 #include "level/wardrobe/WardrobeContent.h"
@@ -82,6 +84,9 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterFavoriteProductContent(registry);
     RegisterWarriorContent(registry);
     RegisterSiegeContent(registry);
+    // The settings and debug windows, and the life around the shop.
+    RegisterSettingsContent(registry);
+    RegisterTrafficComponents(registry);
 }
 
 }  // namespace game

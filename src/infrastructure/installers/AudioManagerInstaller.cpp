@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/di/Context.h"
 #include "engine/resources/FieldReader.h"
@@ -15,18 +17,27 @@ namespace game {
 
 namespace {
 
-// Every group and parameter the game's code names must be in the mixer.
+// Every group and parameter the game's code names must be in the mixer, each volume the settings
+// set bound to the group it is heard on.
 void CheckMixer(const engine::AudioMixer& mixer, engine::FieldReader& f) {
-    for (std::string_view group : {AudioExtensions::CORE_SFX_GROUP, AudioExtensions::META_SFX_GROUP}) {
+    for (std::string_view group :
+         {AudioExtensions::CORE_SFX_GROUP, AudioExtensions::META_SFX_GROUP, AudioManager::MUSIC_GROUP}) {
         if (!mixer.FindGroup(group))
             f.Report("audioMixer",
                      "the mixer '" + mixer.Name() + "' has no group '" + std::string(group) + "'");
     }
-    for (std::string_view parameter :
-         {AudioManager::CORE_MUSIC, AudioManager::CORE_SFX, AudioManager::META_SFX}) {
+    const std::pair<std::string_view, std::string_view> volumes[] = {
+        {AudioManager::CORE_MUSIC, AudioManager::MUSIC_GROUP},
+        {AudioManager::CORE_SFX, AudioExtensions::CORE_SFX_GROUP},
+        {AudioManager::META_SFX, AudioExtensions::META_SFX_GROUP}};
+    for (const auto& [parameter, group] : volumes) {
         if (!mixer.HasParameter(parameter))
             f.Report("audioMixer", "the mixer '" + mixer.Name() + "' exposes no parameter '" +
                                        std::string(parameter) + "'");
+        else if (mixer.ParameterGroup(parameter) != group)
+            f.Report("audioMixer", "the parameter '" + std::string(parameter) + "' of the mixer '" +
+                                       mixer.Name() + "' must set the volume of the group '" +
+                                       std::string(group) + "', or its switch is not heard");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "infrastructure/installers/ProjectServicesInstaller.h"
 
 #include "adapters/device/Haptics.h"
+#include "adapters/device/WebBrowser.h"
 #include "engine/di/Context.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/TemplateInstantiator.h"
@@ -9,8 +10,10 @@
 #include "infrastructure/bootstrap/RoutineRunner.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/SceneLoader.h"
+#include "infrastructure/settings/PrivacySettings.h"
 #include "infrastructure/staticdata/EffectsManager.h"
 #include "infrastructure/staticdata/SpriteManager.h"
+#include "level/traffic/AmbientRandom.h"
 #include "monetization/AdInterstitialManager.h"
 
 namespace game {
@@ -32,6 +35,13 @@ void ProjectServicesInstaller::InstallBindings(engine::Context& context) {
     context.Bind<SaveCipherSettings>().FromInstance(std::make_unique<SaveCipherSettings>(d.cipherSettings));
     context.Bind<SceneLoaderSettings>().FromInstance(std::make_unique<SceneLoaderSettings>(d.loaderSettings));
     context.Bind<InputSettings>().FromInstance(std::make_unique<InputSettings>(d.inputSettings));
+    // The settings window's terms page, opened by the app's own browser stand-in.
+    context.Bind<PrivacySettings>().FromInstance(
+        std::make_unique<PrivacySettings>(PrivacySettings::Load(d.resources)));
+    context.Bind<adapters::LocalWebBrowser>().As<adapters::IWebBrowser>().FromInstance(
+        std::make_unique<adapters::LocalWebBrowser>());
+    // The life around the shop draws apart from the game.
+    context.Bind<AmbientRandom>();
 
     context.Bind<SceneLoader>()
         .Construct<engine::Engine, engine::SceneManager, ISceneLoadGate, SceneLoaderSettings>();
