@@ -23,19 +23,6 @@ namespace app {
 
 namespace {
 
-// The context of the loaded scene that binds T; none elsewhere.
-template <typename T>
-engine::Context* ContextWith(engine::Engine& engine, engine::SceneManager& scenes) {
-    for (const auto& scene : engine.Scenes()) {
-        if (scene.get() == &engine.KeptScene() || !scene->IsLoaded())
-            continue;
-        engine::Context* context = scenes.ContextOf(*scene);
-        if (context && context->TryResolve<T>())
-            return context;
-    }
-    return nullptr;
-}
-
 game::UnitType Kind(const game::WarriorStateMachine& machine) {
     if (dynamic_cast<const game::BuilderStateMachine*>(&machine))
         return game::UnitType::Builder;
