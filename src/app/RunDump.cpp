@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ArenaDump.h"
 #include "app/IncomeDump.h"
 #include "app/BattleDump.h"
 #include "app/OffersDump.h"
@@ -131,6 +132,7 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     dump["switches"] = DumpSwitches(engine);
     dump["traffic"] = DumpTraffic(engine);
     dump["spectators"] = DumpSpectators(engine);
+    dump["arena"] = DumpArena(engine, scenes);
     return dump.dump();
 }
 

@@ -102,6 +102,7 @@ bool FrontEnd::Draw(engine::Engine& engine, const std::optional<std::string>& sc
     painter_->FillRect({0, 0, static_cast<float>(window_->LogicalWidth()), static_cast<float>(window_->LogicalHeight())},
                        engine::Color{0.36f, 0.42f, 0.33f, 1});
     world_->Draw(engine);
+    ui_->DrawWorldCanvases(engine);
     ui_->Draw(engine);
     bool ok = true;
     if (screenshot) ok = SaveScreenshot(r, *screenshot, error);

@@ -7,6 +7,7 @@
 #include "engine/math/Vector.h"
 
 namespace engine {
+class Camera;
 class Engine;
 class GameObject;
 class Image;
@@ -28,12 +29,16 @@ public:
     UiRenderer(Painter& painter, SpriteAtlas& sprites, TextRenderer& text, DrawRecord& record)
         : painter_(painter), sprites_(sprites), text_(text), record_(record) {}
     void Draw(engine::Engine& engine);
+    // The world-space canvases through the active camera, over the world and under the screen UI:
+    // their images and texts as the rectangles their corners project to.
+    void DrawWorldCanvases(engine::Engine& engine);
 
     // The polygons a filled image shows, in screen pixels: each convex, for fanning.
     static std::vector<std::vector<engine::Vector2>> FillPolygons(const engine::Image& image, const engine::Rect& rect);
 
 private:
     void Visit(engine::GameObject& object, std::optional<engine::Rect> clip, bool root);
+    void VisitWorld(engine::GameObject& object, const engine::Camera& camera);
     void DrawImage(const engine::Image& image, const engine::Rect& rect, const std::optional<engine::Rect>& clip);
     void DrawText(const engine::Text& text, const engine::Rect& rect, float scale, const std::optional<engine::Rect>& clip);
     void SetClip(const std::optional<engine::Rect>& clip);

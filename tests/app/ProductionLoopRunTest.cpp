@@ -47,9 +47,9 @@ TEST(ProductionLoopRun, TwoMinutesOfASeededLevelServeCustomersAndPayEveryDeliver
     const double gold = dump["gold"].get<double>();
     EXPECT_NEAR(gold, kStartGold + dump["paid"].get<double>(), 1e-6);
     EXPECT_EQ(dump["hudGold"], game::WalletService::ConvertMoney(gold));
-    // Recorded from this seed.
-    EXPECT_EQ(dump["served"], 7);
-    EXPECT_NEAR(gold, 50.8, 1e-4);
+    // Recorded from this seed; the arena beside the level draws its enemy and level from the same source.
+    EXPECT_EQ(dump["served"], 4);
+    EXPECT_NEAR(gold, 55.2, 1e-4);
 }
 
 }  // namespace

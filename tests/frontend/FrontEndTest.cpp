@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,8 @@
 #include <sstream>
 
 #include "app/Application.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/resources/SpritePlaceholder.h"
 #include "engine/runtime/Engine.h"
@@ -278,6 +281,53 @@ TEST_F(WindowTest, DrawsTheUiTreeWithMasksGroupAlphaAndRichText) {
     EXPECT_EQ(record.Texts().back().text, "125");
     EXPECT_EQ(record.Texts().back().color, (engine::Color{1, 0, 0, 1}));
     EXPECT_LT(record.Texts()[0].rect.XMax(), record.Texts().back().rect.x + 1);
+}
+
+TEST_F(WindowTest, DrawsWorldSpaceCanvasesThroughTheCamera) {
+    std::string error;
+    auto front = frontend::FrontEnd::Open({.title = "test", .resourcesRoot = {}, .softwareRenderer = true, .hidden = true}, error);
+    ASSERT_TRUE(front) << error;
+    engine::Engine e;
+    GameObject& eye = e.CreateObject("Camera");
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(5);
+    camera.MakeActive();
+    // A bar 2 x 1 units, 5 in front of the camera, and one behind it.
+    const auto bar = [&](const char* name, float z) -> GameObject& {
+        GameObject& root = e.CreateObject<RectTransform>(name);
+        root.AddComponent<engine::Canvas>().SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+        auto& rt = static_cast<RectTransform&>(root.GetTransform());
+        rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt.SetSizeDelta({2, 1});
+        root.AddComponent<engine::Image>().SetColor({1, 0, 0, 1});
+        GameObject& text = e.CreateObject<RectTransform>(std::string(name) + "Text", &root);
+        static_cast<RectTransform&>(text.GetTransform()).Stretch();
+        auto& label = text.AddComponent<engine::Text>();
+        label.SetFontSize(0.5f);
+        label.SetText(name);
+        root.GetTransform().SetPosition({0, 0, z});
+        return root;
+    };
+    bar("Front", 5);
+    bar("Behind", -5);
+    e.Step(1.0 / 60);
+    front->Draw(e);
+
+    const DrawRecord& record = front->LastFrame();
+    const DrawRecord::Shape* drawn = nullptr;
+    for (const auto& s : record.Shapes()) {
+        EXPECT_NE(s.object, "Behind");
+        if (s.object == "Front") drawn = &s;
+    }
+    ASSERT_TRUE(drawn);
+    const Rect screen = e.GetScreen().PixelRect();
+    EXPECT_NEAR(drawn->rect.Center().x, screen.Center().x, 1);
+    EXPECT_NEAR(drawn->rect.height, screen.height / 10, 1) << "a unit is a tenth of the view's height";
+    EXPECT_NEAR(drawn->rect.width, 2 * drawn->rect.height, 1);
+    const auto text = std::find_if(record.Texts().begin(), record.Texts().end(),
+                                   [](const DrawRecord::TextRun& t) { return t.text == "Front"; });
+    ASSERT_NE(text, record.Texts().end());
+    EXPECT_NEAR(text->rect.Center().y, drawn->rect.Center().y, 2);
 }
 
 TEST_F(WindowTest, TheGameInAWindowShowsTheLevelAndItsGold) {

@@ -39,6 +39,18 @@
 #include "level/wallet/WalletService.h"
 #include "level/wardrobe/CustomizeService.h"
 #include "level/workshops/WorkshopService.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/resources/SceneFile.h"
+#include "infrastructure/content/GameContent.h"
+#include "infrastructure/input/ChangeCameraService.h"
+#include "infrastructure/states/LoadMetaState.h"
+#include "infrastructure/windows/MetaUIManager.h"
+#include "meta/battle/MetaBattleService.h"
+#include "meta/battle/MetaDataScene.h"
+#include "meta/battle/MetaGameFactory.h"
+#include "meta/battle/MetaGameService.h"
+#include "meta/equipment/MetaCharacterEquipService.h"
+#include "meta/stats/MetaCharacterStatsService.h"
 
 namespace {
 
@@ -181,4 +193,44 @@ TEST(SceneServicesOrder, TheMonsterAndGatesLevelsAddTheirServicesAfterTheBattleS
     }
 }
 
+// The arena scene binds its services with its one-service installers in the order its scene file
+// lists them; they initialise in that order and are disposed the other way round.
+TEST(SceneServicesOrder, TheArenaSceneBindsItsServicesInItsInstallersOrder) {
+    InstalledLevel installed("SceneServicesInstaller");
+    engine::ContentRegistry content;
+    game::RegisterGameContent(content);
+    engine::ResourceStore store(engine::ResourceStore::DefaultRoot(), content);
+    const engine::SceneFile* scene = store.FindScene("Meta");
+    ASSERT_NE(scene, nullptr);
+    engine::GameObject& arenaObject = installed.engine.CreateObject("Arena");
+    arenaObject.AddComponent<game::MetaDataScene>();
+    struct ArenaOnly : NoReferences {
+        explicit ArenaOnly(engine::GameObject& o) : arena(o) {}
+        engine::GameObject* FindObject(std::string_view path) override {
+            return path == "Arena" ? &arena : nullptr;
+        }
+        engine::GameObject& arena;
+    } refs(arenaObject);
+    Context& arena = installed.container.CreateContext("Meta", &installed.level);
+    engine::ResourceIssues issues;
+    for (const auto& spec : scene->Installers()) {
+        engine::FieldReader reader(spec.settings, refs, issues, "Meta", spec.type);
+        const auto* install = content.installers.Find(spec.type);
+        ASSERT_NE(install, nullptr) << spec.type;
+        (*install)(arena, reader);
+    }
+    EXPECT_EQ(
+        Names(arena.BoundTypes()),
+        (std::vector<std::string>{
+            TypeName<game::LoadMetaState>(), TypeName<game::MetaDataScene>(), TypeName<game::MetaUIManager>(),
+            TypeName<game::ChangeCameraService>(), TypeName<game::MetaCharacterStatsService>(),
+            TypeName<game::MetaCharacterEquipService>(), TypeName<game::MetaGameFactory>(),
+            TypeName<game::MetaGameService>(), TypeName<game::MetaBattleService>()}));
+    const std::vector<std::string> initialized = {TypeName<game::MetaUIManager>(),
+                                                  TypeName<game::MetaGameService>(),
+                                                  TypeName<game::MetaBattleService>()};
+    EXPECT_EQ(Names(arena.CallbackOrder(Context::Callback::Initialize)), initialized);
+    EXPECT_EQ(Names(arena.CallbackOrder(Context::Callback::Dispose)),
+              std::vector<std::string>(initialized.rbegin(), initialized.rend()));
+}
 }  // namespace

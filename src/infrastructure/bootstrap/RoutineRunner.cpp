@@ -14,4 +14,8 @@ void RoutineRunner::Stop(engine::RoutineHandle routine) {
         engine_.Routines().Stop(routine);
 }
 
+bool RoutineRunner::IsRunning(engine::RoutineHandle routine) const {
+    return engine_.Routines().IsRunning(routine);
+}
+
 }  // namespace game

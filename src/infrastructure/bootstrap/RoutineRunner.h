@@ -17,6 +17,7 @@ public:
     engine::RoutineHandle Run(engine::Routine routine);
     // A null handle does nothing.
     void Stop(engine::RoutineHandle routine);
+    bool IsRunning(engine::RoutineHandle routine) const;
 
 private:
     engine::Engine& engine_;

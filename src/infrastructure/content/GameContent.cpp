@@ -33,6 +33,7 @@
 #include "level/wardrobe/WardrobeContent.h"
 #include "level/widgets/LevelWidgetComponents.h"
 #include "level/workshops/WorkshopContent.h"
+#include "meta/MetaContent.h"
 
 namespace game {
 
@@ -87,6 +88,8 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     // The settings and debug windows, and the life around the shop.
     RegisterSettingsContent(registry);
     RegisterTrafficComponents(registry);
+    // The arena.
+    RegisterMetaContent(registry);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@ namespace game {
 
 struct DataScene;
 class InputService;
+class MetaDataScene;
 
 // Points the input at the level camera or at the arena camera; the input stops while the arena
 // is shown.
@@ -14,6 +15,8 @@ class ChangeCameraService {
 public:
     ChangeCameraService(const DataScene& dataScene, InputService& input,
                         engine::Handle<engine::Camera> metaCamera);
+    // The arena camera of the arena scene's data.
+    ChangeCameraService(const DataScene& dataScene, InputService& input, const MetaDataScene& metaDataScene);
 
     void ChangeCam(bool isMeta);
     engine::Camera* GetCamera(bool isMeta) const;

@@ -14,6 +14,7 @@
 #include "infrastructure/input/InputService.h"
 #include "infrastructure/installers/AudioManagerInstaller.h"
 #include "infrastructure/installers/BattleInstallers.h"
+#include "infrastructure/installers/MetaInstallers.h"
 #include "infrastructure/installers/WindowsInstallers.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/DataScene.h"
@@ -47,6 +48,9 @@
 #include "level/wardrobe/CustomizeService.h"
 #include "level/workshops/WorkShopCreator.h"
 #include "level/workshops/WorkshopService.h"
+#include "meta/battle/MetaBattleService.h"
+#include "meta/battle/MetaGameService.h"
+#include "meta/equipment/MetaCharacterEquipService.h"
 #include "monetization/AdInterstitialManager.h"
 
 namespace game {
@@ -172,7 +176,9 @@ void RegisterGameInstallers(engine::InstallerRegistry& registry) {
     registry.Register("WalletServiceInstaller",
                       [](engine::Context& c, engine::FieldReader&) { c.Bind<WalletService>(); });
     registry.Register("MetaStateMachineInstaller", [](engine::Context& c, engine::FieldReader&) {
-        c.Bind<LoadMetaState>().Construct<engine::Optional<MetaUIManager>>();
+        c.Bind<LoadMetaState>()
+            .Construct<engine::Optional<MetaUIManager>, engine::Optional<MetaCharacterEquipService>,
+                       engine::Optional<MetaBattleService>, engine::Optional<MetaGameService>>();
     });
     registry.Register("AudioManagerInstaller", AudioManagerInstaller);
     registry.Register("GameFactoryInstaller",
@@ -182,6 +188,7 @@ void RegisterGameInstallers(engine::InstallerRegistry& registry) {
     registry.Register("TickServiceInstaller",
                       [](engine::Context& c, engine::FieldReader&) { c.Bind<TicksService>(); });
     RegisterWindowsInstallers(registry);
+    RegisterMetaInstallers(registry);
 }
 
 }  // namespace game

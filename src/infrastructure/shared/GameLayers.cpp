@@ -8,6 +8,7 @@ namespace game {
 
 void GameLayers::Name(engine::Layers& layers) {
     layers.SetName(PreviewLayer, std::string(Preview));
+    layers.SetName(EnemyLayer, std::string(Enemy));
 }
 
 }  // namespace game

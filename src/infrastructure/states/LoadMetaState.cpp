@@ -1,7 +1,11 @@
 #include "infrastructure/states/LoadMetaState.h"
 
+#include "infrastructure/shared/GameExtensions.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "infrastructure/windows/MetaUIManager.h"
+#include "meta/battle/MetaBattleService.h"
+#include "meta/battle/MetaGameService.h"
+#include "meta/equipment/MetaCharacterEquipService.h"
 
 namespace game {
 
@@ -13,8 +17,18 @@ LoadMetaState::~LoadMetaState() {
 void LoadMetaState::Enter() {
     if (metaUIManager_)
         metaUIManager_->CreateHUDElements();
-    // Daily rewards, bosses, arena skills, equipment, the arena pack and the arena world are set up
-    // here as their services arrive.
+    // The daily rewards, the bosses and the arena skills are set up here as their services arrive.
+    if (equipService_)
+        equipService_->Init();
+    // The arena pack offer is set up here with its service.
+    if (battleService_)
+        battleService_->CreateWorld();
+    // A return from a boss scene finds the world state still Meta; the arena starts hidden, so the
+    // switch that follows opens it.
+    if (GameExtensions::CurrentWorldState == WorldState::Meta)
+        GameExtensions::CurrentWorldState = WorldState::Core;
+    if (gameService_)
+        gameService_->EnableRoot(false);
 }
 
 }  // namespace game

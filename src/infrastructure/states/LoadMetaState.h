@@ -5,6 +5,9 @@
 namespace game {
 
 class GameStateMachine;
+class MetaBattleService;
+class MetaCharacterEquipService;
+class MetaGameService;
 class MetaUIManager;
 
 // The arena's set-up, registered with the level's machine by the arena scene's starter. It lives
@@ -13,7 +16,13 @@ class LoadMetaState : public IState {
 public:
     static constexpr std::string_view kName = "LoadMetaState";
 
-    explicit LoadMetaState(MetaUIManager* metaUIManager = nullptr) : metaUIManager_(metaUIManager) {}
+    explicit LoadMetaState(MetaUIManager* metaUIManager = nullptr,
+                           MetaCharacterEquipService* equipService = nullptr,
+                           MetaBattleService* battleService = nullptr, MetaGameService* gameService = nullptr)
+        : metaUIManager_(metaUIManager),
+          equipService_(equipService),
+          battleService_(battleService),
+          gameService_(gameService) {}
     LoadMetaState(const LoadMetaState&) = delete;
     LoadMetaState& operator=(const LoadMetaState&) = delete;
     ~LoadMetaState() override;
@@ -27,6 +36,9 @@ public:
 private:
     GameStateMachine* machine_ = nullptr;
     MetaUIManager* metaUIManager_;
+    MetaCharacterEquipService* equipService_;
+    MetaBattleService* battleService_;
+    MetaGameService* gameService_;
 };
 
 }  // namespace game

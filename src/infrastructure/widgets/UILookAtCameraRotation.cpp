@@ -6,6 +6,7 @@
 #include "engine/di/Context.h"
 #include "engine/math/Quaternion.h"
 #include "infrastructure/scenes/DataScene.h"
+#include "meta/battle/MetaDataScene.h"
 
 namespace game {
 
@@ -29,10 +30,14 @@ bool LookRotation(engine::Vector3 direction, engine::Quaternion& out) {
 void UILookAtCameraRotation::Inject(const engine::Resolver& resolver) {
     MonoCache::Inject(resolver);
     _dataScene = resolver.TryResolve<DataScene>();
+    if (const auto* meta = resolver.TryResolve<MetaDataScene>())
+        _metaCamera = meta->Camera;
 }
 
 void UILookAtCameraRotation::Start() {
-    if (_dataScene)
+    if (_metaCamera)
+        _targetCamera = _metaCamera;
+    else if (_dataScene)
         _targetCamera = _dataScene->MainCamera;
 }
 

@@ -9,8 +9,9 @@ namespace game {
 
 struct DataScene;
 
-// A world-space label that keeps its face to the scene's camera: after every frame its forward
-// axis points away from the camera, its up axis stays on the world's up side.
+// A world-space label that keeps its face to the scene's camera (the arena's in the arena scene):
+// after every frame its forward axis points away from the camera, its up axis stays on the world's
+// up side.
 class UILookAtCameraRotation : public MonoCache, public ILateTick {
 public:
     void Inject(const engine::Resolver& resolver) override;
@@ -24,6 +25,7 @@ protected:
 private:
     // The scene's context owns it and outlives the scene's objects.
     const DataScene* _dataScene = nullptr;
+    engine::Handle<engine::Camera> _metaCamera;
     engine::Handle<engine::Camera> _targetCamera;
 };
 

@@ -39,14 +39,7 @@ void RegisterStaffComponents(engine::ContentRegistry& registry) {
         engine::AnimatorControllerRecord controller;
         if (f.Read("runtimeAnimatorController", controller))
             a._runtimeAnimatorController = engine::AnimatorController::FromRecord(controller);
-        f.ReadList("workClips", [&](engine::FieldReader& item) {
-            DataWarriorAttackClip work;
-            item.Read("type", work.Type);
-            engine::AnimationClipRecord clip;
-            if (item.Read("clip", clip))
-                work.Clip = engine::AnimationClip::FromRecord(clip);
-            a._workClips.push_back(std::move(work));
-        });
+        ReadTypedClips(f, "workClips", a._workClips);
     });
     c.Register<CashierStateMachine>(
         "CashierStateMachine", [](CashierStateMachine& m, engine::FieldReader& f) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationRecords.h"
 #include "engine/core/Object.h"
 #include "engine/resources/ContentRegistry.h"
 #include "engine/resources/FieldReader.h"
@@ -19,6 +22,20 @@ void ReadReference(engine::FieldReader& f, std::string_view name, Set set) {
     engine::Handle<T> found;
     if (f.ReadComponent(name, found))
         set(found.Get());
+}
+
+// A list of animation clips by type, as the staff's and fighters' animators list them: each entry's
+// "type" and its "clip" record.
+template <typename Entry>
+void ReadTypedClips(engine::FieldReader& f, std::string_view name, std::vector<Entry>& out) {
+    f.ReadList(name, [&](engine::FieldReader& item) {
+        Entry entry;
+        item.Read("type", entry.Type);
+        engine::AnimationClipRecord clip;
+        if (item.Read("clip", clip))
+            entry.Clip = engine::AnimationClip::FromRecord(clip);
+        out.push_back(std::move(entry));
+    });
 }
 
 // The fields every unit machine reads: its unit, animator and agent.

@@ -1,0 +1,83 @@
+#include "app/ArenaDump.h"
+
+#include <string>
+
+#include "engine/data/Enum.h"
+#include "engine/di/Context.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "infrastructure/save/SaveLoadService.h"
+#include "meta/battle/MetaBattleService.h"
+#include "meta/equipment/MetaCharacterEquipService.h"
+#include "meta/stats/MetaCharacterStatsService.h"
+#include "meta/units/MetaEnemy.h"
+#include "meta/units/MetaPlayer.h"
+
+namespace app {
+
+namespace {
+
+nlohmann::json StatsByType(const game::Stats& stats) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const game::Stat& stat : stats.StatsList())
+        out[engine::EnumToString(stat.Type())] = stat.Value();
+    return out;
+}
+
+std::string Kind(const game::MetaWarrior& fighter) {
+    if (dynamic_cast<const game::MetaPlayer*>(&fighter))
+        return "MetaPlayer";
+    if (dynamic_cast<const game::MetaEnemy*>(&fighter))
+        return "MetaEnemy";
+    return "MetaBoss";
+}
+
+nlohmann::json Fighter(const game::MetaWarrior& fighter) {
+    const auto* enemy = dynamic_cast<const game::MetaEnemy*>(&fighter);
+    const game::Health* health = fighter.Health();
+    nlohmann::json effects = nlohmann::json::array();
+    if (const game::BattleEffectManager* manager = fighter.EffectManager()) {
+        for (game::EquipPropertyType type : engine::EnumValues<game::EquipPropertyType>()) {
+            if (manager->HasEffect(type))
+                effects.push_back(engine::EnumToString(type));
+        }
+    }
+    return {{"kind", Kind(fighter)},
+            {"name", enemy ? enemy->Name : fighter.GetGameObject().Name()},
+            {"hp", health ? nlohmann::json(health->Value()) : nlohmann::json()},
+            {"maxHp", health ? nlohmann::json(health->MaxValue()) : nlohmann::json()},
+            {"inCombat", fighter.InCombat()},
+            {"stats", StatsByType(fighter.Stats)},
+            {"effects", effects}};
+}
+
+}  // namespace
+
+nlohmann::json DumpArena(engine::Engine& engine, engine::SceneManager& scenes) {
+    for (const auto& scene : engine.Scenes()) {
+        if (scene.get() == &engine.KeptScene() || !scene->IsLoaded())
+            continue;
+        engine::Context* context = scenes.ContextOf(*scene);
+        auto* battle = context ? context->TryResolve<game::MetaBattleService>() : nullptr;
+        if (!battle)
+            continue;
+        nlohmann::json fighters = nlohmann::json::array();
+        for (const game::MetaWarrior* fighter : battle->Fighters())
+            fighters.push_back(Fighter(*fighter));
+        const auto* equip = context->TryResolve<game::MetaCharacterEquipService>();
+        const game::MetaData& saved = game::SaveLoadService::Storage().GeneralData->MetaData;
+        return {{"scene", scene->Name()},
+                {"step", engine::EnumToString(battle->CurrentState())},
+                {"fighters", fighters},
+                {"heroStats", equip ? StatsByType(equip->GetStats()) : nlohmann::json()},
+                {"power", equip ? nlohmann::json(equip->CalculateGeneralStatValue()) : nlohmann::json()},
+                {"autoLeveling", saved.AutoLeveling},
+                {"winCount", saved.WinCount},
+                {"loseCount", saved.LoseCount},
+                {"battleCount", saved.BattleCount}};
+    }
+    return nullptr;
+}
+
+}  // namespace app

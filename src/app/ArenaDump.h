@@ -1,0 +1,17 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Engine;
+class SceneManager;
+}  // namespace engine
+
+namespace app {
+
+// The arena of the loaded scene that has a fight service: its step, its fighters in list order (kind,
+// name, health, in combat, stats, held effects), the hero's stats and power and the saved counters.
+// Null without a fight service.
+nlohmann::json DumpArena(engine::Engine& engine, engine::SceneManager& scenes);
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#include "meta/units/MetaPlayer.h"
+
+#include "engine/core/Console.h"
+#include "engine/di/Context.h"
+#include "meta/equipment/MetaCharacterEquipService.h"
+#include "meta/stats/MetaCharacterStatsService.h"
+#include "meta/units/MetaWarriorAnimator.h"
+
+namespace game {
+
+void MetaPlayer::Inject(const engine::Resolver& resolver) {
+    equipService_ = resolver.TryResolve<MetaCharacterEquipService>();
+}
+
+void MetaPlayer::Start() {
+    warriorAnimator_ = dynamic_cast<MetaWarriorAnimator*>(Animator.Get());
+    OnEquipmentChanged();
+    // The clothes come with the equipment views, the abilities with their own service.
+    CommonStart();
+}
+
+void MetaPlayer::OnEnable() {
+    // The stats service replaces its set on every change, so the hero copies it again each time.
+    if (equipService_)
+        statsChanged_ = equipService_->StatsService().OnStatsChanged().Subscribe(
+            [this](const game::Stats& stats) { Stats = stats; });
+}
+
+void MetaPlayer::OnDisable() {
+    statsChanged_.Reset();
+}
+
+void MetaPlayer::OnEquipmentChanged() {
+    if (!equipService_) {
+        engine::Console::LogError(
+            "MetaPlayer: no arena equipment in reach; the hero fights with the base stats");
+        Stats = MetaCharacterStatsService().BaseStats();
+        EffectManager()->Init({});
+        return;
+    }
+    Stats = equipService_->StatsService().CurrentStats();
+    EffectManager()->Init(equipService_->GetEquipProperties());
+}
+
+void MetaPlayer::ApplyPush(engine::Vector3 /*direction*/, float force, float angle) {
+    PushBack(Rigidbody.Get(), force, angle);
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "meta/units/states/MetaPlayerStates.h"
+
+#include "engine/navigation/NavAgent.h"
+#include "meta/battle/IMetaBattleService.h"
+#include "meta/units/MetaPlayer.h"
+#include "meta/units/states/MetaPlayerStateMachine.h"
+
+namespace game {
+
+MetaPlayerIdleState::MetaPlayerIdleState(MetaPlayerStateMachine& stateMachine,
+                                         UnitBaseStateFactory& stateFactory)
+    : MetaWarriorIdleState(stateMachine, stateFactory), _playerMachine(stateMachine) {}
+
+void MetaPlayerIdleState::CheckSwitchStates() {
+    MetaPlayer* player = _playerMachine.Player();
+    IMetaBattleService* battle = _playerMachine.BattleService();
+    if (player && battle) {
+        const MetaStates step = battle->CurrentState();
+        const bool follow = player->InCombat() ? step == MetaStates::End
+                                               : step == MetaStates::End || step != player->LastState;
+        if (follow)
+            player->Target = battle->GetTarget();
+    }
+    _machine.Move();
+}
+
+MetaPlayerMoveState::MetaPlayerMoveState(MetaPlayerStateMachine& stateMachine,
+                                         UnitBaseStateFactory& stateFactory)
+    : MetaWarriorMoveState(stateMachine, stateFactory), _playerMachine(stateMachine) {}
+
+bool MetaPlayerMoveState::IsStillFar(float distance, engine::NavAgent& agent) {
+    const MetaPlayer* player = _playerMachine.Player();
+    if (player && player->InCombat()) {
+        agent.SetStoppingDistance(kCombatStoppingDistance);
+        return MetaWarriorMoveState::IsStillFar(distance, agent);
+    }
+    agent.SetStoppingDistance(0);
+    return distance > kPointTolerance;
+}
+
+void MetaPlayerMoveState::NextState() {
+    MetaPlayer* player = _playerMachine.Player();
+    IMetaBattleService* battle = _playerMachine.BattleService();
+    if (player && player->LastState == MetaStates::End) {
+        _playerMachine.SwitchState<MetaPlayerShowState>();
+        return;
+    }
+    if (player && battle && player->LastState != battle->CurrentState()) {
+        player->LastState = battle->CurrentState();
+        battle->CheckState();
+    }
+    MetaWarriorMoveState::NextState();
+}
+
+MetaPlayerShowState::MetaPlayerShowState(MetaPlayerStateMachine& stateMachine,
+                                         UnitBaseStateFactory& stateFactory)
+    : MetaWarriorState(stateMachine, stateFactory), _playerMachine(stateMachine) {}
+
+void MetaPlayerShowState::EnterState() {
+    routine_ = _machine.StartRoutine(Show());
+}
+
+void MetaPlayerShowState::ExitState() {
+    _machine.StopRoutine(routine_);
+}
+
+engine::Routine MetaPlayerShowState::Show() {
+    const IMetaBattleService* battle = _playerMachine.BattleService();
+    const MetaStates step = battle ? battle->CurrentState() : MetaStates::Start;
+    MetaPlayer* player = _playerMachine.Player();
+    UnitAnimator* animator = player ? player->Animator.Get() : nullptr;
+    // Other steps have no animation of their own.
+    if (animator && step == MetaStates::Start)
+        animator->Play("Appearance");
+    else if (animator && step == MetaStates::End)
+        animator->Play("Disappearance");
+    co_await engine::WaitEndOfFrame{};
+    player = _playerMachine.Player();
+    animator = player ? player->Animator.Get() : nullptr;
+    co_await engine::WaitSeconds{animator ? animator->GetClipDuration() : 0.0};
+    _machine.Idle();
+}
+
+void MetaPlayerDieState::EndAction(IMetaBattleService& battle) {
+    battle.Lose();
+}
+
+}  // namespace game
