@@ -136,6 +136,17 @@ TEST_F(HeroStats, AWornRareSwordRaisedByTheStrengthSkill) {
     EXPECT_DOUBLE_EQ(equip.CalculateGeneralStatValue(), sum + static_cast<double>(0.1f) * 15);
 }
 
+// A plain record is level 1 and Common: its scaled stats are its base ones, and a stat of 0 is not active.
+TEST_F(HeroStats, ActiveStatsAreTheItemsPositiveScaledOnes) {
+    const game::DataEquip* sword = equip.GetItem(game::EquipmentType::Sword);
+    ASSERT_NE(sword, nullptr);
+    const auto active = game::StatHelper::GetActiveStats(*sword);
+    EXPECT_FALSE(active.Contains(StatType::Health));
+    ASSERT_TRUE(active.Contains(StatType::Damage) && active.Contains(StatType::Dexterity));
+    EXPECT_DOUBLE_EQ(*active.Find(StatType::Damage), 10);
+    EXPECT_DOUBLE_EQ(*active.Find(StatType::Dexterity), 2);
+}
+
 TEST_F(HeroStats, ChancesOfTheSameTypeAddUpAcrossWornItems) {
     // Armor and helmet both carry Dodge from Common: 8 and 4.
     Wear(ItemContainer::Body, game::EquipmentType::Armor, RarityType::Common, 1);
