@@ -268,15 +268,15 @@ void RegisterComponents(engine::ComponentRegistry& c) {
         f.ReadTemplate("blueprintRowTemplate", p.BlueprintRowTemplate);
         f.ReadComponent("rows", p.RowsParent);
     });
-    c.Register<BoxRareWidget>("BoxRareWidget", [](BoxRareWidget& w, engine::FieldReader& f) {
+    const auto readRow = [](BoxRareWidget& w, engine::FieldReader& f) {
         f.ReadComponent("frame", w.Frame);
         f.ReadComponent("rarityText", w.RarityText);
         f.ReadComponent("chanceText", w.ChanceText);
-    });
-    c.Register<BoxRareBlueprintWidget>("BoxRareBlueprintWidget", [](BoxRareBlueprintWidget& w, engine::FieldReader& f) {
-        f.ReadComponent("frame", w.Frame);
-        f.ReadComponent("rarityText", w.RarityText);
-        f.ReadComponent("chanceText", w.ChanceText);
+    };
+    c.Register<BoxRareWidget>("BoxRareWidget", readRow);
+    c.Register<BoxRareBlueprintWidget>("BoxRareBlueprintWidget", [readRow](BoxRareBlueprintWidget& w,
+                                                                           engine::FieldReader& f) {
+        readRow(w, f);
         f.ReadComponent("text", w.Text);
     });
 }

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/Application.h"
 #include "infrastructure/bootstrap/GameBootstrap.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "support/GameRun.h"
 #include "support/OwnDataFolder.h"
+#include "support/ScriptedRun.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -30,17 +29,11 @@ protected:
     ~ProgressionRun() override { game::GameBootstrap::EnableTutorial = false; }
 
     json Play(const std::string& script, bool tutorial = true) {
-        scripts.Write("play.txt", "wait 1\n" + script);
-        app::Options o;
-        o.headless = true;
-        o.seed = 17;
-        o.dump = true;
-        o.noTutorial = !tutorial;
-        o.script = (scripts.Path() / "play.txt").string();
-        std::ostringstream out, err;
-        EXPECT_EQ(app::RunApplication(o, out, err), 0) << err.str();
+        const json dump = testsupport::PlayTimed(scripts, "wait 1\n" + script, [tutorial](app::Options& o) {
+                              o.noTutorial = !tutorial;
+                          }).dump;
         game::SaveLoadService::ResetStorage();
-        return testsupport::LastDumpLine(out.str());
+        return dump;
     }
 
     static std::string Tap(const std::string& path, double wait = 0.5) {

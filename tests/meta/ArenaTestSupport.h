@@ -34,9 +34,7 @@
 #include "infrastructure/shared/GameLayers.h"
 #include "infrastructure/states/LoadMetaState.h"
 #include "infrastructure/windows/TransitionService.h"
-#include "level/battle/BattleEventDataScene.h"
 #include "level/wallet/WalletService.h"
-#include "level/wardrobe/CustomizeService.h"
 #include "meta/battle/MetaBattleService.h"
 #include "meta/battle/MetaDataScene.h"
 #include "meta/battle/MetaGameService.h"
@@ -46,11 +44,8 @@
 #include "meta/units/MetaWarriorAnimator.h"
 #include "meta/units/states/MetaWarriorStateMachine.h"
 #include "monetization/AdInterstitialManager.h"
-#include "progression/chests/ChestsService.h"
-#include "progression/rewards/RewardService.h"
-#include "progression/subtasks/LevelSubTaskService.h"
-#include "progression/subtasks/SubTasksConcreteService.h"
 #include "support/LevelWindowBindings.h"
+#include "support/ProgressionBindings.h"
 
 namespace arenatest {
 
@@ -95,16 +90,7 @@ protected:
                        engine::Optional<game::WindowsService>>();
         // What the arena's chests grant through, and the level's sub-tasks its wins reach.
         level.Bind<game::AdInterstitialManager>().FromInstance(adManager);
-        level.Bind<game::CustomizeService>().Construct<game::StaticDataService, engine::Optional<game::UIManager>>();
-        level.Bind<game::ChestsService>()
-            .Construct<game::CustomizeService, game::RoutineRunner, game::AdInterstitialManager, engine::Engine,
-                       engine::Context, engine::TemplateInstantiator, engine::Optional<game::UIManager>,
-                       engine::Optional<engine::ResourceStore>>();
-        level.Bind<game::RewardService>().Construct<game::WalletService, game::ChestsService>();
-        level.Bind<game::SubTasksConcreteService>()
-            .Construct<game::DataScene, engine::Optional<game::BattleEventDataScene>>();
-        level.Bind<game::LevelSubTaskService>()
-            .Construct<game::DataScene, game::SubTasksConcreteService, game::RewardService, engine::Engine>();
+        testsupport::BindProgression(level);
         level.Start();
         level.Resolve<game::UIManager>().CreateUIRoot();
         level.Resolve<game::UIManager>().CreateContainers();

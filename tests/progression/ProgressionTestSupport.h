@@ -34,6 +34,7 @@
 #include "progression/subtasks/SubTaskData.h"
 #include "progression/subtasks/SubTasksConcreteService.h"
 #include "support/LevelWindowBindings.h"
+#include "support/ProgressionBindings.h"
 
 namespace progressiontest {
 
@@ -56,16 +57,7 @@ protected:
         level.Bind<game::RoutineRunner>().FromInstance(routines);
         level.Bind<game::AdInterstitialManager>().FromInstance(adManager);
         level.Bind<game::WalletService>();
-        level.Bind<game::CustomizeService>().Construct<game::StaticDataService, engine::Optional<game::UIManager>>();
-        level.Bind<game::ChestsService>()
-            .Construct<game::CustomizeService, game::RoutineRunner, game::AdInterstitialManager, engine::Engine,
-                       engine::Context, engine::TemplateInstantiator, engine::Optional<game::UIManager>,
-                       engine::Optional<engine::ResourceStore>>();
-        level.Bind<game::RewardService>().Construct<game::WalletService, game::ChestsService>();
-        level.Bind<game::SubTasksConcreteService>()
-            .Construct<game::DataScene, engine::Optional<game::BattleEventDataScene>>();
-        level.Bind<game::LevelSubTaskService>()
-            .Construct<game::DataScene, game::SubTasksConcreteService, game::RewardService, engine::Engine>();
+        testsupport::BindProgression(level);
     }
     ~ProgressionFixture() override {
         game::GameBootstrap::EnableTutorial = false;
