@@ -57,6 +57,32 @@ protected:
     }
 };
 
+// Without a ready ad at the start, a poll once a second shows the free chest when one is ready.
+class AdPollTest : public progressiontest::ProgressionFixture {
+protected:
+    AdPollTest() {
+        ads.ready = false;
+        Start();
+        Seconds(2);
+    }
+};
+
+TEST_F(AdPollTest, ThePollShowsTheFreeChestOnceAnAdIsReady) {
+    EXPECT_FALSE(Ui().GetHUDElement(game::HUDElementId::ChestButton));
+    ads.ready = true;
+    Seconds(1.5);
+    EXPECT_TRUE(Ui().GetHUDElement(game::HUDElementId::ChestButton));
+}
+
+// The poll runs on the app-wide runner but belongs to the level: it must not reach the level's
+// services once the level has gone.
+TEST_F(AdPollTest, ThePollEndsWithTheLevel) {
+    container.EndContext(level);
+    ads.ready = true;
+    Seconds(3);
+    EXPECT_TRUE(ads.placements.empty());
+}
+
 TEST_F(ChestsTest, ARollPicksARowByWeightThenAnItemOfIt) {
     const auto chest = Chest(ChestType::Small_Box, 3,
                              {Row(70, {ItemType::Cowboy_Hat, ItemType::Citizen_Hat}), Row(30, {ItemType::King_Crown})});

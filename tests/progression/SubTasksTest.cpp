@@ -10,12 +10,20 @@
 #include "engine/scene/GameObject.h"
 #include "infrastructure/shared/GameExtensions.h"
 #include "level/orders/OrderPoint.h"
+#include "level/workshops/ISubTaskObserver.h"
 #include "progression/ProgressionTestSupport.h"
 #include "progression/subtasks/SubTask.h"
+#include "progression/subtasks/SubTaskObserverWrapper.h"
 
 namespace {
 
 using game::SubTaskId;
+
+// A scene object whose moments count, as a tip jar's collection does.
+struct Spot : engine::Component, game::ISubTaskObserver {
+    engine::Event<>& Increased() override { return increased; }
+    engine::Event<> increased;
+};
 using game::SubtaskState;
 using game::WorkshopType;
 
@@ -223,6 +231,26 @@ TEST_F(SubTasksTest, EachKindCountsItsOwnMomentsBehindItsGate) {
             service.Dispose();
         }
     }
+}
+
+// The relay beside an observer reports each of its moments with its record while it is enabled.
+TEST_F(SubTasksTest, TheRelayReportsItsObserversMomentsWhileEnabled) {
+    data.LevelSubTasks = {Task(SubTaskId::TakeTipJar, 5)};
+    Start();
+    Spot* spot = nullptr;
+    game::SubTaskObserverWrapper* relay = nullptr;
+    level.Instantiate("TipJar", [&](engine::GameObject& o) {
+        spot = &o.AddComponent<Spot>();
+        relay = &o.AddComponent<game::SubTaskObserverWrapper>();
+        relay->SubTaskDataPath = "StaticData/SubTasks/TipJar";
+    });
+    ASSERT_TRUE(relay->Data());
+    EXPECT_EQ(relay->Data()->TaskId, SubTaskId::TakeTipJar);
+    spot->increased.Raise();
+    EXPECT_EQ(At(0).Value(), 1);
+    relay->SetEnabled(false);
+    spot->increased.Raise();
+    EXPECT_EQ(At(0).Value(), 1);
 }
 
 TEST_F(SubTasksTest, TheWorkshopKindsReadTheSavedLevelsWhenTheySubscribe) {
