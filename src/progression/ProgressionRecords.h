@@ -13,7 +13,6 @@ namespace game {
 
 class DataChest;
 class DataReward;
-class MainTask;
 class SubTaskData;
 
 // Reads the progression records with the records, sprites and scene readings they refer to. Each

@@ -68,6 +68,9 @@ TEST_F(ProgressionRun, ClaimsPayAndQueueAChestThatOpensIntoWardrobeItems) {
     EXPECT_EQ(first["reward"], json({{"type", "Gold"}, {"count", 50.0}}));
     EXPECT_EQ(bought["subTasks"]["current"], 0);
     EXPECT_TRUE(HasButton(bought, kClaim));
+    EXPECT_EQ(bought["tutorial"]["enabled"], true);
+    // The first level closes for its price alone.
+    EXPECT_EQ(bought["renovation"], json({{"requirements", json::array()}, {"canRenovate", false}}));
     const double gold = bought["gold"];
 
     // The first claim pays its gold; the debug key fills the second, whose claim queues a chest.
