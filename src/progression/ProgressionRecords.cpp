@@ -78,8 +78,8 @@ std::vector<std::shared_ptr<const SubTaskData>> ProgressionRecords::LoadSubTasks
         auto [it, added] = read.try_emplace(path);
         if (added)
             it->second = LoadSubTask(resources, path, engine);
-        if (it->second)
-            out.push_back(it->second);
+        // A record that does not read keeps its place, so the later ones keep their saved progress.
+        out.push_back(it->second);
     }
     return out;
 }

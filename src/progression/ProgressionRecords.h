@@ -26,7 +26,7 @@ public:
                                                   engine::Engine* engine);
     static std::shared_ptr<const SubTaskData> LoadSubTask(engine::ResourceStore& resources, std::string_view path,
                                                           engine::Engine* engine);
-    // The same path twice gives the same record.
+    // The same path twice gives the same record; a path that holds none gives none in its place.
     static std::vector<std::shared_ptr<const SubTaskData>> LoadSubTasks(engine::ResourceStore& resources,
                                                                         const std::vector<std::string>& paths,
                                                                         engine::Engine* engine);

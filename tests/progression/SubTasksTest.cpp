@@ -105,6 +105,16 @@ TEST_F(SubTasksTest, TheSavedEntriesBindByPosition) {
     }
 }
 
+TEST_F(SubTasksTest, ARecordThatDidNotReadKeepsItsPlaceSoTheOthersKeepTheirProgress) {
+    data.LevelSubTasks = {nullptr, Task(SubTaskId::ServiceCustomer, 3)};
+    Saved() = {Entry(3, SubtaskState::Reward), Entry(1, SubtaskState::Progress)};
+    Start();
+    ASSERT_EQ(SubTasks().LevelSubTasks().size(), 1u);
+    EXPECT_EQ(At(0).Id, 1);
+    EXPECT_EQ(At(0).Value(), 1);
+    EXPECT_EQ(Saved()[0].Value, 3) << "the broken place's entry stays as it was";
+}
+
 TEST_F(SubTasksTest, ARecordListedTwiceKeepsAProgressForEachPlace) {
     const auto record = Task(SubTaskId::ServiceCustomer, 3);
     data.LevelSubTasks = {record, record};
