@@ -188,6 +188,17 @@ TEST_F(ChestsTest, AStopInTheMiddleOfAnOpeningLosesNothing) {
     ASSERT_EQ(General().OpenedItems[game::ItemContainer::Head].size(), 1u);
 }
 
+TEST_F(ChestsTest, AChestThatRolledNothingIsGoneOnceOpened) {
+    Chests().AddChest(*Chest(ChestType::Small_Box, 0, {Row(100, {ItemType::Cowboy_Hat})}));
+    Chests().AddChest(*Giving(ChestType::Small_Box, {ItemType::Cowboy_Hat}));
+    ASSERT_EQ(General().ItemsReward.size(), 2u);
+    Chests().NewChest();
+    EXPECT_EQ(Chests().DataChest(), nullptr);
+    EXPECT_EQ(Chests().QueuedCount(), 1u);
+    Chests().NewChest();
+    EXPECT_EQ(Chests().ChestItems(), std::vector<ItemType>{ItemType::Cowboy_Hat});
+}
+
 TEST_F(ChestsTest, TheListFormRevealsTheFirstItemOfTheList) {
     const engine::Template& card = *store.FindTemplate("UI/Widgets/Wardrobe/ItemCard");
     std::vector<ItemType> items{ItemType::Citizen_Jacket, ItemType::Cowboy_Hat};

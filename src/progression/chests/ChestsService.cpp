@@ -161,9 +161,14 @@ void ChestsService::OnFreeChest(bool success) {
 }
 
 void ChestsService::NewChest() {
-    if (DataChests().empty())
+    auto& queue = DataChests();
+    if (queue.empty())
         return;
-    opening_ = true;
+    // A chest that rolled nothing has nothing to reveal: it is opened and gone at once, instead of
+    // waiting in front of the queue for a last item that never comes.
+    opening_ = !queue.front().Items().empty();
+    if (!opening_)
+        queue.erase(queue.begin());
     Init();
 }
 
