@@ -62,6 +62,12 @@ public:
     }
 
 private:
+    // None for a missing file, or one of another class (the file check reports what does not read).
+    template <typename T>
+    std::shared_ptr<T> Read(const std::string& file) {
+        return c_.store.Exists(file) ? std::dynamic_pointer_cast<T>(c_.store.ReadTagged(file)) : nullptr;
+    }
+
     static std::vector<std::string> Paths(const engine::Json& value) {
         std::vector<std::string> out;
         if (!value.is_array())
@@ -75,7 +81,7 @@ private:
 
     void CheckChest(const std::string& path, const std::string& what) {
         const std::string file = path + ".json";
-        auto chest = c_.store.Exists(file) ? std::dynamic_pointer_cast<DataChest>(c_.store.ReadTagged(file)) : nullptr;
+        auto chest = Read<DataChest>(file);
         if (!chest) {
             c_.store.Issues().Add(file, {}, what + " is no chest record");
             return;
@@ -90,9 +96,7 @@ private:
 
     void CheckReward(const std::string& file, const std::string& where, const std::string& path) {
         const std::string rewardFile = path + ".json";
-        auto reward = c_.store.Exists(rewardFile)
-                          ? std::dynamic_pointer_cast<DataReward>(c_.store.ReadTagged(rewardFile))
-                          : nullptr;
+        auto reward = Read<DataReward>(rewardFile);
         if (!reward) {
             c_.store.Issues().Add(file, where, "'" + path + "' is no reward record");
             return;
@@ -115,9 +119,7 @@ private:
         for (size_t i = 0; i < paths.size(); ++i) {
             const std::string at = where + "[" + std::to_string(i) + "]";
             const std::string taskFile = paths[i] + ".json";
-            auto task = c_.store.Exists(taskFile)
-                            ? std::dynamic_pointer_cast<SubTaskData>(c_.store.ReadTagged(taskFile))
-                            : nullptr;
+            auto task = Read<SubTaskData>(taskFile);
             if (!task) {
                 c_.store.Issues().Add(file, at, "'" + paths[i] + "' is no sub-task record");
                 continue;
@@ -153,14 +155,12 @@ private:
         if (engine::TextOr(settings, "eventType", "None") != "None" || !settings["dataRenovate"].is_string())
             return;
         const std::string recordFile = settings["dataRenovate"].get<std::string>() + ".json";
-        auto record = c_.store.Exists(recordFile)
-                          ? std::dynamic_pointer_cast<DataRenovate>(c_.store.ReadTagged(recordFile))
-                          : nullptr;
+        auto record = Read<DataRenovate>(recordFile);
         if (!record)
             return;
         for (size_t i = 0; i < record->TaskPaths.size(); ++i) {
             const std::string task = record->TaskPaths[i] + ".json";
-            auto requirement = c_.store.Exists(task) ? c_.store.ReadTagged(task) : nullptr;
+            auto requirement = Read<engine::TaggedRecord>(task);
             const bool eventOnly = dynamic_cast<KillBossTask*>(requirement.get()) ||
                                    dynamic_cast<KillEnemiesTask*>(requirement.get()) ||
                                    dynamic_cast<WorkshopLevelTask*>(requirement.get()) ||
