@@ -46,6 +46,7 @@
 #include "engine/runtime/VirtualClockDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "frontend/FrontEnd.h"
+#include "infrastructure/bootstrap/GameBootstrap.h"
 #include "infrastructure/content/GameContent.h"
 #include "infrastructure/input/InputSettings.h"
 #include "infrastructure/installers/ProjectServicesInstaller.h"
@@ -186,6 +187,8 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
                                             game::SceneLoaderSettings::Load(resources),
                                             game::InputSettings::Load(resources), instantiator});
     project.InstallBindings(container.App());
+    game::TutorialSetting tutorial{!options.noTutorial};
+    container.App().Bind<game::TutorialSetting>().FromInstance(tutorial);
     container.App().Start();
 
     // The publisher kit comes first: its start-up routine runs beside everything else. Headless, its

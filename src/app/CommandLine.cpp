@@ -44,6 +44,7 @@ std::string Usage() {
            "                 (with --headless)\n"
            "  --screenshot FILE  write a PNG of the window's last frame to FILE at the end of\n"
            "                 the run (with --seconds; not with --headless)\n"
+           "  --no-tutorial  start with the tutorial off: every guide step counts as done\n"
            "  --help         show this text\n"
            "\n"
            "Without --headless the game opens a window when a display is available, and runs\n"
@@ -121,6 +122,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!v)
                 return r;
             r.options.screenshot = *v;
+        } else if (a == "--no-tutorial") {
+            r.options.noTutorial = true;
         } else if (a == "--dump") {
             r.options.dump = true;
         } else if (a == "--seed") {

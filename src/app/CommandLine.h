@@ -27,6 +27,8 @@ struct Options {
     std::optional<engine::UtcSeconds> clockStart;
     // Writes a PNG of the window's last frame at the end of the run (not with --headless).
     std::optional<std::string> screenshot;
+    // Starts the game with every guide step counting as done.
+    bool noTutorial = false;
     bool help = false;
 };
 

@@ -173,6 +173,8 @@ void RegisterWindows(engine::ComponentRegistry& c) {
                                         ReadWindowBase(p, f);
                                         f.ReadComponent("tapButton", p.TapButton);
                                         f.ReadComponent("tapText", p.TapText);
+                                        f.ReadTemplate("itemTemplate", p.ItemTemplate);
+                                        f.ReadComponent("content", p.Content);
                                         f.ReadComponent("closeButton", p.CloseButton);
                                     });
 }

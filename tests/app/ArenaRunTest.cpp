@@ -18,8 +18,10 @@ const std::string kEnter =
     "tap-ui UIRoot/HUD/Main/MetaEnterButton/EnterButton\nwait 3.5\n"
     "tap-ui UIRoot/HUD/Meta/MetaBottom/FightButton\nwait 0.5\n"
     "tap-ui UIRoot/High/Meta/MetaEnemyPanel/Content/FightButton\n";
+// This offer holds nothing: a tap shows the exit, the next closes the popup.
 const std::string kChest =
     "tap-ui UIRoot/Normal/Meta/MetaChestsPanel/Content/Chests/Chest1\nwait 0.5\n"
+    "tap-ui UIRoot/High/Meta/MetaItemsRewardPopup/TapButton\nwait 0.5\n"
     "tap-ui UIRoot/High/Meta/MetaItemsRewardPopup/TapButton\nwait 0.5\n";
 
 // Headless runs of a fresh install played as a finger would: each run starts over from an empty

@@ -61,9 +61,12 @@ protected:
 };
 
 TEST_F(BattleRun, WinningTheSecondStoryLevelLeadsToTheFirstBattleLevel) {
+    // Its renovation wants every workshop at its last star.
     WriteSave(12, 2,
               {{"MoneyData", {{"Money", 2500}}},
-               {"WorkshopData", {{"WorkshopsLevels", {{"Dagger", 3}, {"Ingot", 2}}}}}});
+               {"WorkshopData",
+                {{"WorkshopsLevels",
+                  {{"Dagger", 50}, {"Ingot", 50}, {"Shield", 50}, {"Axe", 50}, {"Sword", 50}, {"Crossbow", 50}}}}}});
     const nlohmann::json won = Play(
         "wait 1\ntap-ui UIRoot/HUD/Main/Bottom/RenovateButton\nwait 0.5\n"
         "tap-ui UIRoot/Normal/Main/RenovatePanel/Content/RenovateButton\nwait 2\n");

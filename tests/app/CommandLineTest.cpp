@@ -20,6 +20,8 @@ TEST(CommandLine, ParsesTheOptions) {
     const auto away = ParseCommandLine({"--headless", "--pause-at", "3", "--away", "3600"});
     ASSERT_TRUE(away.error.empty()) << away.error;
     EXPECT_EQ(away.options.away, 3600);
+    EXPECT_FALSE(r.options.noTutorial);
+    EXPECT_TRUE(ParseCommandLine({"--headless", "--no-tutorial"}).options.noTutorial);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {

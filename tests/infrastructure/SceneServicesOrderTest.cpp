@@ -51,6 +51,11 @@
 #include "meta/battle/MetaGameService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
 #include "meta/stats/MetaCharacterStatsService.h"
+#include "progression/chests/ChestsService.h"
+#include "progression/rewards/RewardService.h"
+#include "progression/subtasks/GameTaskService.h"
+#include "progression/subtasks/LevelSubTaskService.h"
+#include "progression/subtasks/SubTasksConcreteService.h"
 
 namespace {
 
@@ -116,9 +121,14 @@ TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
         TypeName<game::WorkshopService>(),
         TypeName<game::CustomizeService>(),
         TypeName<game::SkillsService>(),
+        TypeName<game::RewardService>(),
+        TypeName<game::GameTaskService>(),
         TypeName<game::RenovationService>(),
+        TypeName<game::SubTasksConcreteService>(),
         TypeName<game::CameraShakeService>(),
         TypeName<game::TransitionService>(),
+        TypeName<game::LevelSubTaskService>(),
+        TypeName<game::ChestsService>(),
         TypeName<game::ActiveSkillService>(),
         TypeName<game::UpgradeService>(),
         TypeName<game::MoneyBoostService>(),
@@ -135,11 +145,12 @@ TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
         std::vector<std::string> order;
     } callbacks[] = {
         {Context::Callback::Initialize,
-         {TypeName<game::UIManager>(), TypeName<game::ActiveSkillService>(), TypeName<game::UpgradeService>(),
+         {TypeName<game::UIManager>(), TypeName<game::LevelSubTaskService>(), TypeName<game::ChestsService>(),
+          TypeName<game::ActiveSkillService>(), TypeName<game::UpgradeService>(),
           TypeName<game::MoneyBoostService>(), TypeName<game::InvestorService>(), TypeName<game::InputService>(),
           TypeName<game::OrderService>()}},
         {Context::Callback::Tick,
-         {TypeName<game::CustomizeService>(), TypeName<game::InputService>(),
+         {TypeName<game::CustomizeService>(), TypeName<game::LevelSubTaskService>(), TypeName<game::InputService>(),
           TypeName<game::TicksService>()}},
         {Context::Callback::FixedTick, {TypeName<game::TicksService>()}},
         {Context::Callback::LateTick, {TypeName<game::TicksService>()}},

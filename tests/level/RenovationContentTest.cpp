@@ -6,6 +6,7 @@
 #include "engine/resources/FieldReader.h"
 #include "engine/resources/ResourceCheck.h"
 #include "level/renovation/RenovationContent.h"
+#include "progression/ProgressionContent.h"
 #include "support/TempFolder.h"
 
 using engine::Json;
@@ -16,6 +17,7 @@ engine::ContentRegistry MakeRegistry() {
     engine::ContentRegistry r;
     engine::RegisterEngineComponents(r.components);
     game::RegisterRenovationContent(r);
+    game::RegisterProgressionContent(r);
     // Stands for the game's scene installer: only its renovation reference matters here.
     r.installers.Register("SceneInstaller", [](engine::Context&, engine::FieldReader& f) {
         std::string path;
@@ -51,7 +53,7 @@ void WriteTree(const testsupport::TempFolder& dir, const Json& record, const std
     dir.Write("StaticData/Renovates/Locations/_manifest.json", coreLevels);
     dir.Write(
         "StaticData/Renovates/Tasks/Dagger.json",
-        R"({"$type": "WorkshopLevelTask", "description": "at {value}", "value": 2, "workshop": "Dagger"})");
+        R"({"$type": "WorkshopsUpgradeTask", "description": "at {value}"})");
 }
 
 const std::string kRecord = "StaticData/Renovates/Locations/Story_Location_1";

@@ -31,14 +31,14 @@
 #include "infrastructure/widgets/ButtonWithText.h"
 #include "infrastructure/windows/UIManager.h"
 #include "infrastructure/windows/WindowsService.h"
-#include "level/renovation/LevelTaskWidget.h"
-#include "level/renovation/MainTask.h"
+#include "progression/renovation/LevelTaskWidget.h"
+#include "progression/renovation/MainTask.h"
 #include "level/renovation/OpenPopup.h"
 #include "level/renovation/RenovateButton.h"
 #include "level/renovation/RenovatePanel.h"
 #include "level/renovation/RenovateRecords.h"
 #include "level/renovation/RenovationService.h"
-#include "level/renovation/WorkshopLevelTask.h"
+#include "progression/chests/DataChest.h"
 #include "level/wallet/WalletService.h"
 #include "support/LevelWindowBindings.h"
 #include "support/LogCapture.h"
@@ -88,6 +88,12 @@ protected:
     game::UIManager& Ui() { return level.Resolve<game::UIManager>(); }
     game::WalletService& Wallet() { return level.Resolve<game::WalletService>(); }
     game::RenovationService& Service() { return level.Resolve<game::RenovationService>(); }
+
+    static std::shared_ptr<const game::DataChest> Chest(ChestType type) {
+        auto chest = std::make_shared<game::DataChest>();
+        chest->ChestType = type;
+        return chest;
+    }
 
     std::shared_ptr<FlagTask> AddTask(bool met) {
         auto task = std::make_shared<FlagTask>(met);
@@ -168,27 +174,16 @@ TEST_F(RenovationTest, CanRenovationNeedsTheGoldAtThePriceAndEveryRequirement) {
     EXPECT_FALSE(Service().CanRenovation());
 }
 
-TEST_F(RenovationTest, AWorkshopRequirementIsMetOnceTheWorkshopReachesItsLevel) {
-    game::WorkshopLevelTask task;
-    task.Workshop = game::WorkshopType::Dagger;
-    task.Value = 2;
-    task.DescriptionText = "Dagger workshop at level {value}";
-    EXPECT_EQ(task.Description(), "Dagger workshop at level 2");
-    auto& levels = game::SaveLoadService::Storage().WorkshopData.WorkshopsLevels;
-    EXPECT_FALSE(task.Condition());  // not built
-    levels[game::WorkshopType::Dagger] = 1;
-    EXPECT_FALSE(task.Condition());
-    levels[game::WorkshopType::Dagger] = 3;
-    EXPECT_TRUE(task.Condition());
-}
-
-TEST_F(RenovationTest, TheShippedFirstLevelLeadsToTheSecondAndNeedsItsDaggerWorkshop) {
+TEST_F(RenovationTest, TheShippedFirstLevelLeadsToTheSecondForItsPriceAlone) {
     auto record = game::RenovateRecords::Load(store, "StaticData/Renovates/Locations/Story_Location_1");
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->NextLevelType, game::LevelType::Location_2);
     EXPECT_NE(record->BeforeSprite, nullptr);
-    ASSERT_EQ(record->Tasks.size(), 1u);
-    EXPECT_EQ(record->Tasks[0]->Description(), "Dagger workshop at level 2");
+    EXPECT_TRUE(record->Tasks.empty());
+    auto second = game::RenovateRecords::Load(store, "StaticData/Renovates/Locations/Story_Location_2", &engine);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->Tasks.size(), 1u);
+    EXPECT_EQ(second->Tasks[0]->World, &engine);
     // The static data makes the core level list in the folder's order.
     EXPECT_EQ(game::GameExtensions::CoreLevels(),
               (std::vector<std::string>{"Story_Location_1", "Story_Location_2", "Battle_Location_1",
@@ -219,7 +214,7 @@ TEST_F(RenovationTest, ShortOfGoldTheButtonStopsUntilTheGoldReachesThePrice) {
 }
 
 TEST_F(RenovationTest, AnUnmetRequirementKeepsTheButtonInactiveAndTheRewardHiddenWhateverTheGold) {
-    data.DataItemsRewards = {ChestType::Big_Box};
+    data.DataItemsRewards = {Chest(ChestType::Big_Box)};
     renovate->Price = 100;
     AddTask(true);
     AddTask(false);
@@ -276,14 +271,14 @@ TEST_F(RenovationTest, ThePopupsPressStartsPlayMarksTheLevelOpenedAndCloses) {
 
 TEST_F(RenovationTest, TheRewardLineNamesTheFirstChestAndTheCount) {
     struct Case {
-        std::vector<ChestType> chests;
+        std::vector<std::shared_ptr<const game::DataChest>> chests;
         bool shown;
         std::string text;
     };
     const std::vector<Case> cases = {
         {{}, false, ""},
-        {{ChestType::Big_Box}, true, "Reward <sprite=1>"},
-        {{ChestType::Middle_Box, ChestType::Small_Box}, true, "Rewards <sprite=3> x2"},
+        {{Chest(ChestType::Big_Box)}, true, "Reward <sprite=1>"},
+        {{Chest(ChestType::Middle_Box), Chest(ChestType::Small_Box)}, true, "Rewards <sprite=3> x2"},
     };
     for (const Case& c : cases) {
         data.DataItemsRewards = c.chests;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "meta/ArenaTestSupport.h"
 #include "meta/ui/MetaUIHealthBar.h"
 #include "meta/units/MetaLevel.h"
+#include "progression/subtasks/SubTask.h"
+#include "progression/subtasks/SubTaskData.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -97,6 +100,27 @@ TEST_F(ArenaFlowTest, StreaksRaiseAndLowerTheEnemyStrength) {
         EXPECT_EQ(Saved().BattleCount, steps[i].battles) << i;
         EXPECT_EQ(Saved().AutoLeveling, steps[i].autoLeveling) << i;
     }
+}
+
+// A won fight reaches the level's arena-win sub-tasks through their relay.
+TEST_F(ArenaFlowTest, AWinCountsForTheLevelsArenaSubTasks) {
+    auto wins = std::make_shared<game::SubTaskData>();
+    wins->TaskId = game::SubTaskId::KillMetaEnemy;
+    wins->Count = 2;
+    data.LevelSubTasks = {wins};
+    auto& subTasks = level.Resolve<game::LevelSubTaskService>();
+    subTasks.Initialize();
+    StartArena();
+    for (int i = 0; i < 2; ++i) {
+        Battle().GoToArena();
+        Battle().CheckState();
+        Battle().Win();
+        Seconds(1.5);
+    }
+    ASSERT_NE(subTasks.CurrentSubTask(), nullptr);
+    EXPECT_EQ(subTasks.CurrentSubTask()->Value(), 2);
+    EXPECT_EQ(subTasks.CurrentSubTask()->State(), game::SubtaskState::Reward);
+    subTasks.Dispose();
 }
 
 TEST_F(ArenaFlowTest, AWonCycleEndsInTwoPortalsAndANewRound) {

@@ -106,15 +106,65 @@ TEST_F(ArenaPanelsTest, AChestIsTakenOnceAndItsPopupClosesIntoTheEndStep) {
     EXPECT_EQ(popup->Chest(), offer);
     Frames(1);
     EXPECT_FALSE(Windows().Has(WindowId::MetaChestsPanel));
-    EXPECT_EQ(TextOf(popup->TapText), "Tap to exit");
+    EXPECT_EQ(TextOf(popup->TapText), "Tap to open");
     EXPECT_FALSE(popup->CloseButton->GetGameObject().ActiveSelf());
 
+    // The small offer holds nothing: the first tap shows the exit, the next closes.
+    Tap(*popup->TapButton);
+    EXPECT_EQ(TextOf(popup->TapText), "Tap to exit");
+    EXPECT_TRUE(popup->CloseButton->GetGameObject().ActiveSelf());
     Tap(*popup->TapButton);
     EXPECT_EQ(Battle().CurrentState(), game::MetaStates::End);
     Frames(1);
     EXPECT_FALSE(Windows().Has(WindowId::MetaItemsRewardPopup));
     EXPECT_EQ(Battle().Level()->GetGameObject().GetComponentInChildren<game::MetaChest>(), nullptr)
         << "the chest opened";
+}
+
+// The middle offer: its crystals are paid when its popup opens, its chest's two wardrobe items are
+// owned one per tap as they are revealed, then the crystals show, then the exit.
+TEST_F(ArenaPanelsTest, ATakenChestPaysItsCurrencyAtOnceAndRevealsItsItemsOnePerTap) {
+    StartArena();
+    Enter();
+    auto* panel = arena.Resolve<game::MetaUIManager>().CreateWindow<game::MetaChestsPanel>(
+        WindowId::MetaChestsPanel, game::UIContainerId::None);
+    ASSERT_TRUE(panel);
+    // The arena crystal reward's roll: 0 holds against a chance of 0, and it pays 4.
+    random->PushInt(0);
+    random->PushInt(4);
+    panel->Init();
+    game::MetaChestWidget& middle = *panel->ChestWidgets[1];
+    ASSERT_TRUE(middle.Chest());
+    ASSERT_EQ(middle.Chest()->Rewards.size(), 2u);
+    Tap(*middle.Button);
+    auto* popup = Window<game::MetaItemRewardPopup>(WindowId::MetaItemsRewardPopup);
+    ASSERT_TRUE(popup);
+    Frames(1);
+    auto& wallet = level.Resolve<game::WalletService>();
+    EXPECT_EQ(wallet.CurrentCrystal(), 4) << "paid before the first card";
+    EXPECT_EQ(popup->Items().size(), 2u);
+    const auto items = [&] {
+        size_t n = 0;
+        for (const auto& [slot, list] : game::SaveLoadService::Storage().GeneralData->OpenedItems)
+            n += list.size();
+        return n;
+    };
+    EXPECT_EQ(items(), 0u);
+    EXPECT_EQ(TextOf(popup->TapText), "Tap to open");
+    const struct {
+        const char* hint;
+        size_t owned;
+    } steps[] = {{"Tap to open", 1}, {"Tap to open", 2}, {"Tap to continue", 2}, {"Tap to exit", 2}};
+    for (const auto& step : steps) {
+        Tap(*popup->TapButton);
+        EXPECT_EQ(TextOf(popup->TapText), step.hint) << &step - steps;
+        EXPECT_EQ(items(), step.owned) << &step - steps;
+    }
+    EXPECT_TRUE(popup->CloseButton->GetGameObject().ActiveSelf());
+    Tap(*popup->TapButton);
+    Frames(1);
+    EXPECT_FALSE(Windows().Has(WindowId::MetaItemsRewardPopup));
+    EXPECT_EQ(wallet.CurrentCrystal(), 4);
 }
 
 TEST_F(ArenaPanelsTest, TheBlackScreenRunsItsActionHiddenAndClosesItself) {

@@ -43,7 +43,9 @@
 #include "meta/units/MetaPlayer.h"
 #include "meta/units/MetaWarriorAnimator.h"
 #include "meta/units/states/MetaWarriorStateMachine.h"
+#include "monetization/AdInterstitialManager.h"
 #include "support/LevelWindowBindings.h"
+#include "support/ProgressionBindings.h"
 
 namespace arenatest {
 
@@ -86,6 +88,9 @@ protected:
         level.Bind<game::InputService>()
             .Construct<game::DataScene, engine::Engine, engine::Optional<game::InputSettings>,
                        engine::Optional<game::WindowsService>>();
+        // What the arena's chests grant through, and the level's sub-tasks its wins reach.
+        level.Bind<game::AdInterstitialManager>().FromInstance(adManager);
+        testsupport::BindProgression(level);
         level.Start();
         level.Resolve<game::UIManager>().CreateUIRoot();
         level.Resolve<game::UIManager>().CreateContainers();
@@ -254,6 +259,7 @@ protected:
     game::SceneLoaderSettings loaderSettings;
     game::SceneLoader loader{engine, scenes, gate, loaderSettings};
     game::RoutineRunner routines{engine};
+    game::AdInterstitialManager adManager;
     game::DataScene data;
     engine::Camera* camera = nullptr;
     game::MetaDataScene* sceneData = nullptr;

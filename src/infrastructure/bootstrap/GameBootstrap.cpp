@@ -15,6 +15,8 @@ void GameBootstrap::Inject(const engine::Resolver& resolver) {
     saveLoad_ = &resolver.Resolve<SaveLoadService>();
     sceneLoader_ = &resolver.Resolve<SceneLoader>();
     haptics_ = resolver.TryResolve<adapters::IHaptics>();
+    if (const auto* setting = resolver.TryResolve<TutorialSetting>())
+        tutorial_ = setting->Enabled;
 }
 
 void GameBootstrap::Awake() {
@@ -24,7 +26,7 @@ void GameBootstrap::Awake() {
 }
 
 void GameBootstrap::Start() {
-    EnableTutorial = true;
+    EnableTutorial = tutorial_;
     sceneLoader_->LoadWithAdditive(LevelSceneToLoad(), std::string(SceneLoader::kMetaScene),
                                    AdditiveActionId::None);
 }

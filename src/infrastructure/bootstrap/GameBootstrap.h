@@ -13,12 +13,18 @@ namespace game {
 class SaveLoadService;
 class SceneLoader;
 
+// Whether a game starts with its tutorial; bound in the app's context by a run that says.
+struct TutorialSetting {
+    bool Enabled = true;
+};
+
 // The first scene's entry: loads the save and asks for the stored level with the arena beside it.
 class GameBootstrap : public engine::Component {
 public:
     static constexpr const char* kFirstLevelScene = "Story_Location_1";
 
-    // While off, every guide step counts as done. Switched on when the bootstrap starts.
+    // While off, every guide step counts as done. Switched on when the bootstrap starts, unless the
+    // app's tutorial setting says otherwise.
     static inline bool EnableTutorial = false;
 
     void Inject(const engine::Resolver& resolver) override;
@@ -34,6 +40,7 @@ private:
     SaveLoadService* saveLoad_ = nullptr;
     SceneLoader* sceneLoader_ = nullptr;
     adapters::IHaptics* haptics_ = nullptr;
+    bool tutorial_ = true;
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@
 #include "level/widgets/LevelWidgetComponents.h"
 #include "level/workshops/WorkshopContent.h"
 #include "meta/MetaContent.h"
+#include "progression/ProgressionContent.h"
 
 namespace game {
 
@@ -90,6 +91,8 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterTrafficComponents(registry);
     // The arena.
     RegisterMetaContent(registry);
+    // Sub-tasks, renovation requirements, rewards and chests.
+    RegisterProgressionContent(registry);
 }
 
 }  // namespace game

@@ -31,6 +31,7 @@
 #include "infrastructure/windows/MetaUIManager.h"
 #include "infrastructure/windows/UIManager.h"
 #include "infrastructure/windows/WindowsService.h"
+#include "level/battle/BattleEventDataScene.h"
 #include "level/boosts/MoneyBoostService.h"
 #include "level/favorite/ActiveSkillService.h"
 #include "level/income/OfflineIncomeService.h"
@@ -52,6 +53,12 @@
 #include "meta/battle/MetaGameService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
 #include "monetization/AdInterstitialManager.h"
+#include "progression/ProgressionRecords.h"
+#include "progression/chests/ChestsService.h"
+#include "progression/rewards/RewardService.h"
+#include "progression/subtasks/GameTaskService.h"
+#include "progression/subtasks/LevelSubTaskService.h"
+#include "progression/subtasks/SubTasksConcreteService.h"
 
 namespace game {
 
@@ -70,9 +77,20 @@ void SceneInstaller(engine::Context& context, engine::FieldReader& f) {
     std::string renovate;
     if (f.Read("dataRenovate", renovate)) {
         if (auto* resources = context.TryResolve<engine::ResourceStore>())
-            data->DataRenovate = RenovateRecords::Load(*resources, renovate);
+            data->DataRenovate = RenovateRecords::Load(*resources, renovate, context.TryResolve<engine::Engine>());
     }
-    f.Read("dataItemsRewards", data->DataItemsRewards);
+    // Paths of the win's chest records and of the sub-task records, read the same way.
+    std::vector<std::string> chests;
+    if (f.Read("dataItemsRewards", chests)) {
+        if (auto* resources = context.TryResolve<engine::ResourceStore>())
+            data->DataItemsRewards = ProgressionRecords::LoadChests(*resources, chests);
+    }
+    std::vector<std::string> subTasks;
+    if (f.Read("levelSubTasks", subTasks)) {
+        if (auto* resources = context.TryResolve<engine::ResourceStore>())
+            data->LevelSubTasks =
+                ProgressionRecords::LoadSubTasks(*resources, subTasks, context.TryResolve<engine::Engine>());
+    }
     // Paths of the menu-upgrade records, read like the renovation record.
     std::vector<std::string> upgrades;
     if (f.Read("upgrades", upgrades)) {
@@ -93,10 +111,11 @@ void BindStates(engine::Context& context) {
     context.Bind<LoadLevelState>()
         .Construct<DataScene, RoutineRunner, engine::Optional<UIManager>, engine::Optional<GameFactory>,
                    engine::Optional<engine::Engine>, engine::Optional<CustomizeService>,
-                   engine::Optional<SkillsService>>();
+                   engine::Optional<SkillsService>, engine::Optional<ChestsService>>();
     context.Bind<GameLoopState>().Construct<engine::Engine>();
     context.Bind<GamePauseState>().Construct<engine::Engine>();
-    context.Bind<GameWinState>().Construct<SaveLoadService, DataScene, SceneLoader>();
+    context.Bind<GameWinState>()
+        .Construct<SaveLoadService, DataScene, SceneLoader, engine::Optional<ChestsService>>();
     context.Bind<GameOpenState>().Construct<engine::Engine, DataScene, engine::Optional<UIManager>>();
 }
 
@@ -108,6 +127,16 @@ void BindMachine(engine::Context& context) {
 void BindGameFactory(engine::Context& context) {
     context.Bind<GameFactory>()
         .Construct<StaticDataService, DataScene, engine::Context, engine::TemplateInstantiator>();
+}
+
+void BindRewardService(engine::Context& context) {
+    context.Bind<RewardService>().Construct<WalletService, ChestsService>();
+}
+
+void BindChestsService(engine::Context& context) {
+    context.Bind<ChestsService>()
+        .Construct<CustomizeService, RoutineRunner, AdInterstitialManager, engine::Engine, engine::Context,
+                   engine::TemplateInstantiator, engine::Optional<UIManager>, engine::Optional<engine::ResourceStore>>();
 }
 
 engine::BindingBuilder<StaticDataService> BindStaticData(engine::Context& context) {
@@ -131,9 +160,15 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     context.Bind<CustomizeService>().Construct<StaticDataService, engine::Optional<UIManager>>();
     // The skill values the staff, counters and tip jars read come from the save through it.
     context.Bind<SkillsService>().As<ISkillValues>().Construct<StaticDataService, UIManager>();
+    BindRewardService(context);
+    context.Bind<GameTaskService>();
     context.Bind<RenovationService>().Construct<DataScene, WalletService>();
+    context.Bind<SubTasksConcreteService>().Construct<DataScene, engine::Optional<BattleEventDataScene>>();
     context.Bind<CameraShakeService>().Construct<DataScene, RoutineRunner, engine::Engine>();
     BindTransitionService(context);
+    context.Bind<LevelSubTaskService>()
+        .Construct<DataScene, SubTasksConcreteService, RewardService, engine::Engine>();
+    BindChestsService(context);
     context.Bind<ActiveSkillService>()
         .Construct<UIManager, GameData, WorkshopService, OrderService, engine::Engine>();
     context.Bind<UpgradeService>().Construct<GameFactory, WalletService, DataScene, AdInterstitialManager>();
@@ -185,6 +220,10 @@ void RegisterGameInstallers(engine::InstallerRegistry& registry) {
                       [](engine::Context& c, engine::FieldReader&) { BindGameFactory(c); });
     registry.Register("StaticDataServiceInstaller",
                       [](engine::Context& c, engine::FieldReader&) { BindStaticData(c); });
+    registry.Register("RewardServiceInstaller",
+                      [](engine::Context& c, engine::FieldReader&) { BindRewardService(c); });
+    registry.Register("ChestsServiceInstaller",
+                      [](engine::Context& c, engine::FieldReader&) { BindChestsService(c); });
     registry.Register("TickServiceInstaller",
                       [](engine::Context& c, engine::FieldReader&) { c.Bind<TicksService>(); });
     RegisterWindowsInstallers(registry);

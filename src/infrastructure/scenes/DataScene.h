@@ -8,7 +8,6 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Transform.h"
-#include "infrastructure/enums/ChestType.h"
 #include "infrastructure/enums/GameEventType.h"
 #include "infrastructure/enums/GameType.h"
 #include "infrastructure/helpers/Point.h"
@@ -20,7 +19,9 @@ class Template;
 
 namespace game {
 
+class DataChest;
 class DataUpgrade;
+class SubTaskData;
 class WorkShopCreator;
 
 // What a level scene hands to its services; filled from the scene file, read-only afterwards.
@@ -34,7 +35,9 @@ struct DataScene {
     // None in a level without renovation.
     std::shared_ptr<const game::DataRenovate> DataRenovate;
     // The chests a win grants, in order.
-    std::vector<ChestType> DataItemsRewards;
+    std::vector<std::shared_ptr<const DataChest>> DataItemsRewards;
+    // The level's sub-tasks in claiming order; a record may stand in several places.
+    std::vector<std::shared_ptr<const SubTaskData>> LevelSubTasks;
     engine::Vector2 CameraBounds{-6, 2};
     // The counters, in scene order; cashiers take them from the last one backwards.
     std::vector<engine::Handle<Point>> OrderPoint;

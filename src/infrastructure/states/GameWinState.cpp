@@ -7,6 +7,9 @@
 #include "infrastructure/scenes/DataScene.h"
 #include "infrastructure/scenes/SceneLoader.h"
 #include "infrastructure/shared/GameExtensions.h"
+#include "online/leaderboard/LeaderboardTaskEvents.h"
+#include "progression/chests/ChestsService.h"
+#include "progression/chests/DataChest.h"
 
 namespace game {
 
@@ -19,11 +22,23 @@ void GameWinState::Enter() {
     }
     const std::string next = eventLevel ? WinEventLevel() : WinProductionLevel();
 
+    if (eventLevel) {
+        LeaderboardTaskEvents::UpdateTask(SubTaskId::CompleteEvent, kEventScore);
+    } else {
+        LeaderboardTaskEvents::UpdateTask(SubTaskId::CompleteCore, kCoreScore);
+    }
+
     LocalStorage& storage = SaveLoadService::Storage();
     GeneralData& general = *storage.GeneralData;
     // The cleared world starts with the skill's gold instead of the default.
     if (const SkillPersistentData* capital = general.Skills.Find(SkillType::Starting_Capital))
         storage.MoneyData.Money = capital->Value;
+    if (chestsService_) {
+        for (const auto& chest : dataScene_.DataItemsRewards) {
+            if (chest)
+                chestsService_->AddChest(*chest);
+        }
+    }
     storage.AnalyticsData.LvlNum += 1;
     saveLoad_.Save();
 

@@ -7,6 +7,7 @@
 namespace game {
 
 struct DataScene;
+class ChestsService;
 class SaveLoadService;
 class SceneLoader;
 
@@ -15,8 +16,13 @@ class GameWinState : public IState {
 public:
     static constexpr std::string_view kName = "GameWinState";
 
-    GameWinState(SaveLoadService& saveLoad, DataScene& dataScene, SceneLoader& sceneLoader)
-        : saveLoad_(saveLoad), dataScene_(dataScene), sceneLoader_(sceneLoader) {}
+    static constexpr double kEventScore = 5000;
+    static constexpr double kCoreScore = 1000;
+
+    // Without a chest service the win's chests are not queued.
+    GameWinState(SaveLoadService& saveLoad, DataScene& dataScene, SceneLoader& sceneLoader,
+                 ChestsService* chestsService = nullptr)
+        : saveLoad_(saveLoad), dataScene_(dataScene), sceneLoader_(sceneLoader), chestsService_(chestsService) {}
 
     void Enter() override;
     void Exit() override {}
@@ -30,6 +36,7 @@ private:
     SaveLoadService& saveLoad_;
     DataScene& dataScene_;
     SceneLoader& sceneLoader_;
+    ChestsService* chestsService_;
 };
 
 }  // namespace game

@@ -6,9 +6,11 @@
 #include "engine/runtime/Engine.h"
 #include "infrastructure/factories/GameFactory.h"
 #include "infrastructure/save/SaveLoadService.h"
+#include "infrastructure/scenes/DataScene.h"
 #include "infrastructure/windows/UIManager.h"
 #include "level/skills/SkillsService.h"
 #include "level/wardrobe/CustomizeService.h"
+#include "progression/chests/ChestsService.h"
 
 namespace game {
 
@@ -22,12 +24,13 @@ void LoadLevelState::Enter() {
     if (uiManager_) {
         uiManager_->CreateUIRoot();
         uiManager_->CreateContainers();
-        // The sub-task element joins once the scene data lists the level's sub-tasks.
-        uiManager_->CreateHud(false);
+        uiManager_->CreateHud(!dataScene_.LevelSubTasks.empty());
         // The guide's step makes the favourite product's timer; until the guides exist, the level does.
         if (!uiManager_->GetHUDElement(HUDElementId::ActiveSkillTimer))
             uiManager_->CreateHUDElement(HUDElementId::ActiveSkillTimer, UIContainerId::HUD);
     }
+    if (chestsService_)
+        chestsService_->Init();
     CreateStaff();
     CreateCustomers();
 }

@@ -9,6 +9,7 @@ class Engine;
 namespace game {
 
 struct DataScene;
+class ChestsService;
 class CustomizeService;
 class GameFactory;
 class RoutineRunner;
@@ -24,21 +25,23 @@ public:
     // and the engine, no staff and customers; without a wardrobe, no owned items.
     LoadLevelState(DataScene& dataScene, RoutineRunner& routines, UIManager* uiManager = nullptr,
                    GameFactory* gameFactory = nullptr, engine::Engine* engine = nullptr,
-                   CustomizeService* customizeService = nullptr, SkillsService* skillsService = nullptr)
+                   CustomizeService* customizeService = nullptr, SkillsService* skillsService = nullptr,
+                   ChestsService* chestsService = nullptr)
         : dataScene_(dataScene),
           routines_(routines),
           uiManager_(uiManager),
           gameFactory_(gameFactory),
           engine_(engine),
           customizeService_(customizeService),
-          skillsService_(skillsService) {}
+          skillsService_(skillsService),
+          chestsService_(chestsService) {}
 
     void Enter() override;
     void Exit() override {}
     std::string_view Name() const override { return kName; }
 
 private:
-    [[maybe_unused]] DataScene& dataScene_;
+    DataScene& dataScene_;
     [[maybe_unused]] RoutineRunner& routines_;
     void CreateStaff();
     void CreateCustomers();
@@ -48,6 +51,7 @@ private:
     engine::Engine* engine_;
     CustomizeService* customizeService_;
     SkillsService* skillsService_;
+    ChestsService* chestsService_;
 };
 
 }  // namespace game

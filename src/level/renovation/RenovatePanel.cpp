@@ -13,8 +13,9 @@
 #include "infrastructure/states/GameWinState.h"
 #include "infrastructure/widgets/ButtonStateSwitcher.h"
 #include "infrastructure/widgets/ButtonWithText.h"
-#include "level/renovation/LevelTaskWidget.h"
-#include "level/renovation/MainTask.h"
+#include "progression/renovation/LevelTaskWidget.h"
+#include "progression/chests/DataChest.h"
+#include "progression/renovation/MainTask.h"
 #include "level/renovation/RenovationService.h"
 #include "level/wallet/WalletService.h"
 
@@ -142,7 +143,7 @@ void RenovatePanel::ShowRewards() {
         SetParentActive(text, false);
         return;
     }
-    const int first = static_cast<int>(chests.front());
+    const int first = chests.front() ? static_cast<int>(chests.front()->ChestType) : 0;
     text->SetText(chests.size() == 1 ? fmt::format("Reward <sprite={0}>", first)
                                      : fmt::format("Rewards <sprite={0}> x{1}", first, chests.size()));
 }

@@ -7,7 +7,7 @@
 #include "engine/core/Console.h"
 #include "engine/resources/ResourceStore.h"
 #include "infrastructure/scenes/DataRenovate.h"
-#include "level/renovation/MainTask.h"
+#include "progression/renovation/MainTask.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ const engine::Sprite* FindPicture(engine::ResourceStore& resources, std::string_
 }  // namespace
 
 std::shared_ptr<const DataRenovate> RenovateRecords::Load(engine::ResourceStore& resources,
-                                                          std::string_view path) {
+                                                          std::string_view path, engine::Engine* engine) {
     auto record = std::dynamic_pointer_cast<DataRenovate>(resources.ReadTagged(std::string(path) + ".json"));
     if (!record) {
         engine::Console::LogError(fmt::format("RenovateRecords: '{}' holds no renovation record", path));
@@ -36,13 +36,14 @@ std::shared_ptr<const DataRenovate> RenovateRecords::Load(engine::ResourceStore&
     record->BeforeSprite = FindPicture(resources, path, record->Before);
     record->AfterSprite = FindPicture(resources, path, record->After);
     for (const std::string& taskPath : record->TaskPaths) {
-        auto task = std::dynamic_pointer_cast<const MainTask>(resources.ReadTagged(taskPath + ".json"));
+        auto task = std::dynamic_pointer_cast<MainTask>(resources.ReadTagged(taskPath + ".json"));
         if (!task) {
             engine::Console::LogError(fmt::format(
                 "RenovateRecords: the requirement '{}' of '{}' is no requirement record; it is left out",
                 taskPath, path));
             continue;
         }
+        task->World = engine;
         record->Tasks.push_back(std::move(task));
     }
     return record;

@@ -4,8 +4,9 @@
 #include <string_view>
 
 namespace engine {
+class Engine;
 class ResourceStore;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -16,7 +17,9 @@ class RenovateRecords {
 public:
     // Null, with a log line, when the path holds no renovation record. A missing picture stays
     // empty and a requirement that cannot be read is left out, each with a log line.
-    static std::shared_ptr<const DataRenovate> Load(engine::ResourceStore& resources, std::string_view path);
+    // The requirements that look at the loaded scenes look in the engine's; without one they see none.
+    static std::shared_ptr<const DataRenovate> Load(engine::ResourceStore& resources, std::string_view path,
+                                                    engine::Engine* engine = nullptr);
 };
 
 }  // namespace game

@@ -15,13 +15,11 @@
 #include "infrastructure/widgets/ButtonStateSwitcher.h"
 #include "infrastructure/widgets/ButtonWithText.h"
 #include "infrastructure/windows/WindowsContent.h"
-#include "level/renovation/LevelTaskWidget.h"
-#include "level/renovation/MainTask.h"
+#include "progression/renovation/MainTask.h"
 #include "level/renovation/OpenPopup.h"
 #include "level/renovation/RenovateButton.h"
 #include "level/renovation/RenovateButtonWidget.h"
 #include "level/renovation/RenovatePanel.h"
-#include "level/renovation/WorkshopLevelTask.h"
 
 namespace game {
 
@@ -99,7 +97,6 @@ private:
 
 void RegisterRenovationContent(engine::ContentRegistry& registry) {
     registry.records.Register<DataRenovate>("DataRenovate");
-    registry.records.Register<WorkshopLevelTask>("WorkshopLevelTask");
     registry.checks.push_back([](engine::ContentCheckContext& c) { RenovationCheck(c).Run(); });
 
     auto& c = registry.components;
@@ -116,12 +113,6 @@ void RegisterRenovationContent(engine::ContentRegistry& registry) {
         f.ReadComponent("buttonState", p.ButtonState);
         f.ReadComponent("rewardText", p.RewardText);
         f.ReadObject("rewardLine", p.RewardLine);
-    });
-    c.Register<LevelTaskWidget>("LevelTaskWidget", [](LevelTaskWidget& w, engine::FieldReader& f) {
-        f.ReadComponent("textMesh", w.TextMesh);
-        f.ReadObject("checkIcon", w.CheckIcon);
-        f.Read("enabledColor", w.EnabledColor);
-        f.Read("disabledColor", w.DisabledColor);
     });
     c.Register<OpenPopup>("OpenPopup", [](OpenPopup& p, engine::FieldReader& f) {
         ReadWindowsWithContent(p, f);

@@ -1,7 +1,7 @@
 #include "level/renovation/RenovationService.h"
 
 #include "infrastructure/scenes/DataScene.h"
-#include "level/renovation/MainTask.h"
+#include "progression/renovation/MainTask.h"
 #include "level/wallet/WalletService.h"
 
 namespace game {

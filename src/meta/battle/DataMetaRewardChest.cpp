@@ -2,10 +2,10 @@
 
 namespace game {
 
-void DataMetaRewardChest::Init() {
+void DataMetaRewardChest::Init(engine::IRandom& random) {
     for (const auto& reward : Rewards) {
         if (reward)
-            reward->Init();
+            reward->Init(random);
     }
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/resources/RecordTypes.h"
 #include "infrastructure/enums/ChestType.h"
 #include "progression/rewards/DataReward.h"
+
+namespace engine {
+class IRandom;
+}
 
 namespace game {
 
@@ -14,15 +19,18 @@ namespace game {
 class DataMetaRewardChest : public engine::TaggedRecord {
 public:
     game::ChestType ChestType = game::ChestType::Small_Box;
+    // The reward records by path; the loader fills Rewards.
+    std::vector<std::string> RewardPaths;
     std::vector<std::shared_ptr<DataReward>> Rewards;
     bool UseAds = false;
 
     // Every reward may roll its amount.
-    void Init();
+    void Init(engine::IRandom& random);
 
     template <class V>
     void Visit(V& v) {
         v("chestType", ChestType);
+        v("rewards", RewardPaths);
         v("useAds", UseAds);
     }
 };

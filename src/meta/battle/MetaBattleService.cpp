@@ -25,6 +25,7 @@
 #include "meta/units/states/MetaWarriorStateMachine.h"
 #include "meta/units/states/MetaWarriorTurnStates.h"
 #include "online/leaderboard/LeaderboardTaskEvents.h"
+#include "progression/subtasks/LevelSubTaskService.h"
 
 namespace game {
 
@@ -205,6 +206,9 @@ void MetaBattleService::Win() {
     for (MetaWarrior* fighter : Fighters())
         fighter->SetInCombat(false);
     LeaderboardTaskEvents::UpdateTask(SubTaskId::KillMetaEnemy, kKillScore);
+    // The level's arena-kill sub-tasks hear the win through their relay.
+    if (auto* subTasks = context_.TryResolve<LevelSubTaskService>())
+        subTasks->SubTaskCallbackHandler(killRecord_);
     // The fight-completed analytics join here with the game analytics.
 }
 

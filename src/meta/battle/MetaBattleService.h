@@ -9,6 +9,7 @@
 #include "meta/battle/IMetaBattleService.h"
 #include "meta/units/MetaLevel.h"
 #include "meta/units/MetaWarrior.h"
+#include "progression/subtasks/SubTaskData.h"
 
 namespace engine {
 class Context;
@@ -92,6 +93,12 @@ private:
     MetaGameService& gameService_;
     RoutineRunner& routineRunner_;
     engine::Context& context_;
+    // What a won fight reports to the level's sub-tasks.
+    const SubTaskData killRecord_ = [] {
+        SubTaskData record;
+        record.TaskId = SubTaskId::KillMetaEnemy;
+        return record;
+    }();
 
     std::vector<engine::Handle<MetaWarrior>> fighters_;
     engine::Handle<MetaLevel> level_;

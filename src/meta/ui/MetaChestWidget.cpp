@@ -6,6 +6,7 @@
 #include "engine/core/Console.h"
 #include "engine/di/Context.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "infrastructure/audio/AudioExtensions.h"
 #include "infrastructure/windows/MetaUIManager.h"
@@ -15,6 +16,7 @@
 #include "meta/ui/MetaItemRewardPopup.h"
 #include "meta/ui/MetaRewardWidget.h"
 #include "monetization/AdInterstitialManager.h"
+#include "progression/ProgressionRecords.h"
 
 namespace game {
 
@@ -22,17 +24,25 @@ void MetaChestWidget::Inject(const engine::Resolver& resolver) {
     uiManager_ = resolver.TryResolve<MetaUIManager>();
     ads_ = resolver.TryResolve<AdInterstitialManager>();
     haptics_ = resolver.TryResolve<adapters::IHaptics>();
+    engine_ = resolver.TryResolve<engine::Engine>();
     auto* resources = resolver.TryResolve<engine::ResourceStore>();
     if (!resources || ChestPath.empty())
         return;
     chest_ = std::dynamic_pointer_cast<DataMetaRewardChest>(resources->ReadTagged(ChestPath + ".json"));
-    if (!chest_)
+    if (!chest_) {
         engine::Console::LogError(fmt::format("MetaChestWidget: '{}' holds no arena chest offer", ChestPath));
+        return;
+    }
+    chest_->Rewards.clear();
+    for (const std::string& path : chest_->RewardPaths) {
+        if (auto reward = ProgressionRecords::LoadReward(*resources, path, engine_))
+            chest_->Rewards.push_back(std::move(reward));
+    }
 }
 
 void MetaChestWidget::InitOffer() {
-    if (chest_)
-        chest_->Init();
+    if (chest_ && engine_)
+        chest_->Init(engine_->Random());
 }
 
 void MetaChestWidget::Init() {

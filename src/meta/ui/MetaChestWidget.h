@@ -14,6 +14,10 @@ namespace adapters {
 class IHaptics;
 }
 
+namespace engine {
+class Engine;
+}
+
 namespace game {
 
 class AdInterstitialManager;
@@ -49,6 +53,7 @@ private:
     MetaUIManager* uiManager_ = nullptr;
     AdInterstitialManager* ads_ = nullptr;
     adapters::IHaptics* haptics_ = nullptr;
+    engine::Engine* engine_ = nullptr;
     bool bound_ = false;
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Event.h"
+
+namespace game {
+
+class ChestsService;
+class DataReward;
+class WalletService;
+
+// Grants every reward by its kind, into the wallet or the chest queue.
+class RewardService {
+public:
+    RewardService(WalletService& walletService, ChestsService& chestsService)
+        : _walletService(walletService), _chestsService(chestsService) {}
+
+    // Raises Rewarded after every call, also when nothing was granted.
+    void GetReward(const std::shared_ptr<DataReward>& reward);
+    // The arena boss form: crystals and ingots times the difficulty, a boss chest table drawn by
+    // it; no shields.
+    void GetReward(const std::shared_ptr<DataReward>& reward, int difficulty);
+
+    engine::Event<const std::shared_ptr<DataReward>&>& Rewarded() { return rewarded_; }
+
+private:
+    WalletService& _walletService;
+    ChestsService& _chestsService;
+    engine::Event<const std::shared_ptr<DataReward>&> rewarded_;
+};
+
+}  // namespace game

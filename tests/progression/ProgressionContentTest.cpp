@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/data/JsonRecord.h"
+#include "engine/resources/FieldReader.h"
+#include "engine/resources/ResourceCheck.h"
+#include "infrastructure/scenes/DataRenovate.h"
+#include "progression/ProgressionContent.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using engine::Json;
+
+engine::ContentRegistry MakeRegistry() {
+    engine::ContentRegistry r;
+    engine::RegisterEngineComponents(r.components);
+    game::RegisterProgressionContent(r);
+    r.records.Register<game::DataRenovate>("DataRenovate");
+    // Stands for the game's scene installer: only its references matter here.
+    r.installers.Register("SceneInstaller", [](engine::Context&, engine::FieldReader& f) {
+        std::vector<std::string> paths;
+        std::string path;
+        f.Read("levelSubTasks", paths);
+        f.Read("dataItemsRewards", paths);
+        f.Read("dataRenovate", path);
+        f.Read("eventType", path);
+    });
+    return r;
+}
+
+// A main level with one sub-task paying gold, one win chest and one requirement; each patch breaks
+// one record.
+void WriteTree(const testsupport::TempFolder& dir, const Json& patch) {
+    Json files = {
+        {"Tasks/A.json", {{"$type", "WorkshopSubTaskData"}, {"taskId", "SellProduct"}, {"workshopType", "Dagger"},
+                          {"count", 3}, {"reward", "Rewards/G"}}},
+        {"Rewards/G.json", {{"$type", "DataRewardMoney"}, {"moneyCount", 50}}},
+        {"Chests/C.json",
+         {{"$type", "DataChest"}, {"ChestType", "Small_Box"}, {"Count", 1},
+          {"Properties", Json::array({{{"Type", "Common"}, {"Chance", 100}, {"dataItems", {"Cowboy_Hat"}}}})}}},
+        {"Renovates/R.json", {{"$type", "DataRenovate"}, {"tasks", {"Req/X"}}}},
+        {"Req/X.json", {{"$type", "KillLevelBossTask"}, {"description", "Defeat the boss"}}},
+    };
+    files.merge_patch(patch);
+    for (const auto& [file, record] : files.items())
+        dir.Write(file, record.dump());
+    dir.Write("Scenes/_manifest.json", R"(["Level"])");
+    dir.Write("Scenes/Level.scene.json", R"({"name": "Level", "parent": "app", "installers": [
+        {"type": "SceneInstaller", "settings": {"levelSubTasks": ["Tasks/A"], "dataItemsRewards": ["Chests/C"],
+         "dataRenovate": "Renovates/R", "eventType": "None"}}], "objects": []})");
+}
+
+TEST(ProgressionContent, ALevelWhoseProgressionRecordsResolveChecksClean) {
+    testsupport::TempFolder dir;
+    WriteTree(dir, Json::object());
+    const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), MakeRegistry());
+    EXPECT_TRUE(issues.Empty()) << issues.All().front().Describe();
+}
+
+TEST(ProgressionContent, TheCheckRefusesRecordsThePlayCannotUse) {
+    struct Case {
+        const char* name;
+        const char* patch;
+        std::string file;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"a kind outside 1 to 12", R"({"Tasks/A.json": {"taskId": "CompleteCore"}})", "Tasks/A.json", "taskId"},
+        {"a workshop kind without its record", R"({"Tasks/A.json": {"$type": "SubTaskData"}})", "Tasks/A.json",
+         "$type"},
+        {"a target below 1", R"({"Tasks/A.json": {"count": 0}})", "Tasks/A.json", "count"},
+        {"a reward without a glyph", R"({"Rewards/G.json": {"$type": "DataRewardShield"}})", "Rewards/G.json",
+         "$type"},
+        {"a chest row without items", R"({"Chests/C.json": {"Properties": [{"Chance": 100, "dataItems": []}]}})",
+         "Chests/C.json", "Properties[0].dataItems"},
+        {"an event-world requirement in a main level",
+         R"({"Req/X.json": {"$type": "WorkshopLevelTask", "workshopType": "Dagger", "level": 2}})",
+         "Renovates/R.json", "tasks[0]"},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempFolder dir;
+        WriteTree(dir, Json::parse(c.patch));
+        const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), MakeRegistry());
+        bool found = false;
+        for (const auto& i : issues.All())
+            found |= i.file == c.file && i.path == c.path;
+        EXPECT_TRUE(found) << c.name << ": " << (issues.Empty() ? "no issue" : issues.All().front().Describe());
+    }
+}
+
+}  // namespace
