@@ -6,6 +6,7 @@
 #include "app/IncomeDump.h"
 #include "app/BattleDump.h"
 #include "app/OffersDump.h"
+#include "app/OnlineDump.h"
 #include "app/SceneProbe.h"
 #include "app/SettingsDump.h"
 #include "app/TrafficDump.h"
@@ -133,6 +134,8 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     dump["traffic"] = DumpTraffic(engine);
     dump["spectators"] = DumpSpectators(engine);
     dump["arena"] = DumpArena(engine, scenes);
+    // The backend, the connectivity watch and the public profile.
+    DumpOnline(dump, scenes);
     return dump.dump();
 }
 

@@ -34,6 +34,7 @@
 #include "level/widgets/LevelWidgetComponents.h"
 #include "level/workshops/WorkshopContent.h"
 #include "meta/MetaContent.h"
+#include "online/OnlineContent.h"
 
 namespace game {
 
@@ -90,6 +91,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterTrafficComponents(registry);
     // The arena.
     RegisterMetaContent(registry);
+    RegisterOnlineContent(registry);
 }
 
 }  // namespace game
