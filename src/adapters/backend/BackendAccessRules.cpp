@@ -94,6 +94,7 @@ std::string BackendAccessRules::CheckRead(const std::optional<std::string>& user
 
 std::string BackendAccessRules::CheckWrite(const std::optional<std::string>& userId, const DocumentPath& path,
                                            const engine::Json& request, const engine::Json& result) {
+    // A profile is judged as it would be stored; the time document by what the caller sends.
     if (!userId || userId->empty())
         return "sign in first";
     if (path.collection == "users") {
@@ -104,7 +105,7 @@ std::string BackendAccessRules::CheckWrite(const std::optional<std::string>& use
     if (path.collection == "config" && path.id == "serverTime") {
         const bool onlyTime = request.is_object() && request.size() == 1 && request.contains("time") &&
                               IsServerTimestamp(request.at("time"));
-        if (!onlyTime || result.size() != 1)
+        if (!onlyTime)
             return "config/serverTime takes only the server's time";
         return {};
     }
