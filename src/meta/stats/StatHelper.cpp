@@ -40,7 +40,9 @@ Stats StatHelper::SumStats(std::span<const Stats> stats) {
 
 engine::Dictionary<StatType, double> StatHelper::GetActiveStats(const DataEquip& item) {
     engine::Dictionary<StatType, double> active;
-    for (const Stat& stat : item.Stats().StatsList()) {
+    // Stats() makes a new set: keep it alive for the loop.
+    const Stats stats = item.Stats();
+    for (const Stat& stat : stats.StatsList()) {
         if (stat.Value() > 0)
             active.TryAdd(stat.Type(), stat.Value());
     }
