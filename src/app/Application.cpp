@@ -21,7 +21,9 @@
 #include "adapters/attribution/LocalAttributionSdk.h"
 #include "adapters/backend/LocalBackendSdk.h"
 #include "adapters/backend/LocalCrashReporter.h"
-#include "adapters/backend/LocalFunctionCaller.h"
+#include "adapters/backend/BackendFunctions.h"
+#include "adapters/backend/EmbeddedBackendClient.h"
+#include "adapters/backend/EmbeddedBackendServer.h"
 #include "adapters/device/DeviceInfo.h"
 #include "adapters/device/Haptics.h"
 #include "adapters/javaside/LocalJavaSide.h"
@@ -179,6 +181,14 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
     engine::SecureRandomBytes randomBytes;
     adapters::LocalHaptics haptics;
     game::SceneLoadGate loadGate;
+    // The backend and the network come before the app context, whose services use them, and go after it.
+    adapters::EmbeddedBackendServer backendServer(e, files.Root());
+    adapters::BackendFunctions::BindAll(backendServer);
+    const std::unique_ptr<adapters::EmbeddedBackendClient> backendClient =
+        backendServer.Connect("device", randomBytes);
+    // After what its answers reach: it joins its worker threads when it goes.
+    adapters::LocalBackendSdk backend(e.Outside(), files);
+    engine::HttpClient http(e);
     engine::Container container(e);
     engine::SceneManager scenes(e, container);
     engine::RegisterSceneFiles(scenes, resources, instantiator);
@@ -186,6 +196,7 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
                                             game::SaveCipherSettings::Load(resources),
                                             game::SceneLoaderSettings::Load(resources),
                                             game::InputSettings::Load(resources), instantiator});
+    project.SetOnline({backend, *backendClient, http});
     project.InstallBindings(container.App());
     game::TutorialSetting tutorial{!options.noTutorial};
     container.App().Bind<game::TutorialSetting>().FromInstance(tutorial);
@@ -197,10 +208,6 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
         headless ? adapters::LocalJavaSide::TimeSource([&e] { return e.GetTime().RealtimeSinceStartup(); })
                  : adapters::LocalJavaSide::TimeSource());
     adapters::LocalCrashReporter crashReporter(files);
-    adapters::LocalFunctionCaller functions;
-    // After what its answers reach: it joins its worker threads when it goes.
-    adapters::LocalBackendSdk backend(e.Outside(), files);
-    engine::HttpClient http(e);
     adapters::LocalDeviceInfo device(adapters::ReadLocalDeviceFacts(std::string(generated::kAppVersion)),
                                      preferences, randomBytes);
     // The advertising id of this machine is a setting; none by default.
@@ -216,7 +223,7 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
                                 .http = &http,
                                 .server = kit::PendravikServerSettings::Load(resources)});
     kit::ZelvantoDependencies kitDependencies{e,        preferences, resources,     randomBytes,
-                                              javaSide, backend,     crashReporter, functions};
+                                              javaSide, backend,     crashReporter, backendClient->Functions()};
     kitDependencies.platform = pendravik;
     kitDependencies.pendravikEvents = pendravik;
     kitDependencies.inAppReview = std::make_shared<adapters::LocalInAppReview>();

@@ -7,6 +7,7 @@
 #include "app/BattleDump.h"
 #include "app/OffersDump.h"
 #include "app/ProgressionDump.h"
+#include "app/OnlineDump.h"
 #include "app/SceneProbe.h"
 #include "app/SettingsDump.h"
 #include "app/TrafficDump.h"
@@ -136,6 +137,8 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     dump["arena"] = DumpArena(engine, scenes);
     // Sub-tasks, renovation requirements, the tutorial switch and the chest queue.
     DumpProgression(engine, scenes, dump);
+    // The backend, the connectivity watch and the public profile.
+    DumpOnline(dump, scenes);
     return dump.dump();
 }
 

@@ -8,6 +8,11 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "engine/crypto/RandomBytes.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/VirtualClockDriver.h"
+#include "support/BackendHarness.h"
+#include "support/GameRun.h"
 #include "support/OwnDataFolder.h"
 
 namespace {
@@ -26,6 +31,18 @@ void WriteFile(const std::filesystem::path& path, std::string_view text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// The backend's anonymous user and the profile name a first start would make, the same for both runs.
+void KeepBackendUser(const std::filesystem::path& dataFolder) {
+    engine::Engine e;
+    engine::VirtualClockDriver driver(e);
+    engine::SeededRandomBytes randomBytes(17);
+    adapters::EmbeddedBackendServer server(e, dataFolder);
+    const auto client = server.Connect("device", randomBytes);
+    const auto signIn = client->Auth().SignInAnonymously();
+    ASSERT_TRUE(testsupport::StepUntilDone(driver, signIn));
+    ASSERT_TRUE(signIn.IsSucceeded());
+}
+
 struct RunRecord {
     std::string output;                            // the status lines and the dump
     std::map<std::string, std::string> analytics;  // analytics/*.jsonl by name
@@ -37,6 +54,8 @@ RunRecord RunSeeded(const std::string& folderName) {
     std::filesystem::create_directories(data.Path());
     WriteFile(data.Path() / "preferences.json", kPreferences);
     WriteFile(data.Path() / "PendravikSettings.json", kPendravikSettings);
+    KeepBackendUser(data.Path());
+    testsupport::EditGameSave([](game::LocalStorage& storage) { storage.GeneralData->UserData.name = "Repeat"; });
     app::Options o;
     o.headless = true;
     o.seconds = 4;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/core/OutsideOperations.h"
@@ -111,4 +112,25 @@ TEST(VirtualClockThreaded, ATimedOutOperationMovesTheClockToItsDeadline) {
     e.Outside().End(token);
     driver.StepFrame();
     EXPECT_NEAR(e.GetTime().RealtimeSinceStartup(), 0.05 + 2.0 / 60, 1e-9);
+}
+
+// The answer came in time but the main thread was busy past the time-out (a slow frame, a scene
+// load): it waited at the gate, so it costs no virtual time.
+TEST(VirtualClockThreaded, AnAnswerThatOnlyWaitedForASlowFrameIsNotLate) {
+    engine::Engine e;
+    engine::VirtualClockDriver driver(e);
+    const auto token = e.Outside().Begin(0.05);
+    std::atomic<bool> atGate{false};
+    std::thread worker([&] {
+        atGate = true;
+        e.Outside().PassGate(token);
+        e.Outside().End(token);
+    });
+    while (!atGate)
+        std::this_thread::yield();
+    // The frame that would have taken the answer is slower than the time-out.
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    driver.StepFrame();
+    worker.join();
+    EXPECT_NEAR(e.GetTime().RealtimeSinceStartup(), 1.0 / 60, 1e-9);
 }

@@ -8,6 +8,7 @@
 #include "infrastructure/staticdata/StaticDataService.h"
 #include "infrastructure/windows/UIManager.h"
 #include "support/LogCapture.h"
+#include "online/firebase/IBackendSync.h"
 
 using game::SaveLoadService;
 using testing::ElementsAre;
@@ -17,6 +18,9 @@ namespace {
 class StartersTest : public startuptest::StartupHarness {
 protected:
     StartersTest() { AddLevel("Story_Location_1"); }
+    explicit StartersTest(const std::function<void(engine::Context&)>& extra) : StartupHarness(extra) {
+        AddLevel("Story_Location_1");
+    }
 
     int SavesInLog() const {
         return static_cast<int>(std::count(files.log.begin(), files.log.end(), "write GeneralData.so.new"));
@@ -199,6 +203,66 @@ TEST_F(BootstrapTest, ASavedLevelWithoutAScenePlaysTheFirstLevel) {
     Boot();
     EXPECT_TRUE(log.Contains("has no scene"));
     EXPECT_TRUE(IsLoaded("Story_Location_1"));
+}
+
+}  // namespace
+
+namespace {
+
+// An upload that notes when it was asked for, and throws.
+struct ThrowingSync : game::IBackendSync {
+    void SyncData() override {
+        calls.push_back({game::SaveLoadService::Storage().GeneralData->LastDate, saves ? saves() : 0});
+        throw std::runtime_error("upload broke");
+    }
+    struct Call {
+        std::string lastDate;
+        int savesBefore;
+    };
+    std::vector<Call> calls;
+    std::function<int()> saves;
+};
+
+// Made before the harness binds it, and kept after the app context has ended.
+struct SyncHolder {
+    ThrowingSync sync;
+};
+
+class SyncingStartersTest : public SyncHolder, public StartersTest {
+protected:
+    SyncingStartersTest()
+        : StartersTest([this](engine::Context& app) {
+              app.Bind<game::IBackendSync>().FromInstance(static_cast<SyncHolder&>(*this).sync);
+          }) {}
+    ThrowingSync& Sync() { return sync; }
+};
+
+TEST_F(SyncingStartersTest, TheUploadStartsBeforeTheSaveAndAFailingOneNeverStopsIt) {
+    SaveLoadService::Storage().OtherData.LevelIsOpen = true;
+    StartLevel("Story_Location_1");
+    Run(0.5);
+    ThrowingSync& upload = Sync();
+    upload.saves = [this] { return SavesInLog(); };
+    files.log.clear();
+    clock->Advance(std::chrono::minutes(5));
+
+    engine.EnterBackground();
+    ASSERT_EQ(upload.calls.size(), 1u);
+    // Going to the background: upload, then the time of leaving, then the save.
+    EXPECT_NE(upload.calls[0].lastDate, Now());
+    EXPECT_EQ(upload.calls[0].savesBefore, 0);
+    EXPECT_EQ(LastDate(), Now());
+    EXPECT_EQ(SavesInLog(), 1);
+
+    engine.ReturnFromBackground();
+    EXPECT_EQ(upload.calls.size(), 1u) << "coming back uploads nothing";
+    clock->Advance(std::chrono::minutes(1));
+    scenes.Quit();
+    // Closing: the time of leaving, the upload, the save.
+    ASSERT_EQ(upload.calls.size(), 2u);
+    EXPECT_EQ(upload.calls[1].lastDate, Now());
+    EXPECT_EQ(upload.calls[1].savesBefore, 2);
+    EXPECT_EQ(SavesInLog(), 3);
 }
 
 }  // namespace

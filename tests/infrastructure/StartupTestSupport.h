@@ -76,7 +76,9 @@ struct TickCounter : engine::ITickable {
 // level scenes made in code with the level's state machine and starter, and the arena beside them.
 class StartupHarness : public ::testing::Test {
 protected:
-    StartupHarness() {
+    StartupHarness() : StartupHarness(nullptr) {}
+    // `extra` binds more app services, after the project's.
+    explicit StartupHarness(const std::function<void(engine::Context&)>& extra) {
         ResetProcess();
         auto ownedClock = std::make_unique<engine::ManualWallClock>(
             engine::WallTime(std::chrono::sys_days(std::chrono::year(2024) / 5 / 1)) + std::chrono::hours(9));
@@ -86,6 +88,8 @@ protected:
         game::ProjectServicesInstaller project({engine, scenes, files, resources, randomBytes, haptics, gate,
                                                 savetest::TestSettings(), loaderSettings, {}, instantiator});
         project.InstallBindings(container.App());
+        if (extra)
+            extra(container.App());
         container.App().Start();
         RegisterMeta();
     }

@@ -36,6 +36,8 @@ bool OutsideOperations::MayPass(Token token, const Entry& entry) const {
 
 void OutsideOperations::PassGate(Token token) {
     std::unique_lock lock(mutex_);
+    if (const auto it = entries_.find(token); it != entries_.end() && WallClock::now() < it->second.wallDeadline)
+        it->second.arrived = true;
     for (;;) {
         const auto it = entries_.find(token);
         if (it == entries_.end())
@@ -66,7 +68,8 @@ void OutsideOperations::End(Token token) {
         if (it == entries_.end())
             return;
         // Ending after its own time-out (it timed out): the clock still moves to that deadline.
-        if (!it->second.expired && WallClock::now() >= it->second.wallDeadline) {
+        // One that only waited for a long frame to end was not late.
+        if (!it->second.expired && !it->second.arrived && WallClock::now() >= it->second.wallDeadline) {
             endedLate_ = std::max(endedLate_, it->second.timeout);
         }
         entries_.erase(it);
@@ -109,7 +112,7 @@ double OutsideOperations::Hold() {
     while (holding()) {
         auto earliest = WallClock::time_point::max();
         for (const auto& [token, e] : entries_) {
-            if (!e.expired && e.wallDeadline != WallClock::time_point::max()) {
+            if (!e.expired && !e.arrived && e.wallDeadline != WallClock::time_point::max()) {
                 earliest = std::min(earliest, e.wallDeadline + kGrace);
             }
         }
@@ -121,7 +124,7 @@ double OutsideOperations::Hold() {
         const auto now = WallClock::now();
         bool expired = false;
         for (auto& [token, e] : entries_) {
-            if (!e.expired && e.wallDeadline != WallClock::time_point::max() &&
+            if (!e.expired && !e.arrived && e.wallDeadline != WallClock::time_point::max() &&
                 now >= e.wallDeadline + kGrace) {
                 e.expired = true;
                 expired = true;

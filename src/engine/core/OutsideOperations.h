@@ -47,7 +47,8 @@ private:
         WallClock::time_point wallDeadline;
         bool expired = false;
         bool released = false;
-        bool passed = false;  // through the gate
+        bool passed = false;   // through the gate
+        bool arrived = false;  // its work was done before its time-out; only the gate held it
     };
 
     bool MayPass(Token token, const Entry& entry) const;

@@ -86,6 +86,7 @@ public:
 
     Scene* FindLoaded(const std::string& name) const;
     Context* ContextOf(const Scene& scene) const;
+    Container& GetContainer() const { return container_; }
 
     // Quit: the quit callbacks, the scenes torn down as for a single load, the kept objects, then
     // the app context.

@@ -35,6 +35,7 @@
 #include "level/workshops/WorkshopContent.h"
 #include "meta/MetaContent.h"
 #include "progression/ProgressionContent.h"
+#include "online/OnlineContent.h"
 
 namespace game {
 
@@ -93,6 +94,8 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     RegisterMetaContent(registry);
     // Sub-tasks, renovation requirements, rewards and chests.
     RegisterProgressionContent(registry);
+    // The backend's profile record and the connectivity check hosts.
+    RegisterOnlineContent(registry);
 }
 
 }  // namespace game

@@ -1,8 +1,11 @@
 #include "infrastructure/installers/ProjectServicesInstaller.h"
 
+#include "adapters/backend/Backend.h"
+#include "adapters/backend/BackendSdk.h"
 #include "adapters/device/Haptics.h"
 #include "adapters/device/WebBrowser.h"
 #include "engine/di/Context.h"
+#include "engine/net/HttpClient.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
@@ -15,6 +18,8 @@
 #include "infrastructure/staticdata/SpriteManager.h"
 #include "level/traffic/AmbientRandom.h"
 #include "monetization/AdInterstitialManager.h"
+#include "online/connectivity/InternetConnectionService.h"
+#include "online/firebase/FirebaseServicesManager.h"
 
 namespace game {
 
@@ -48,8 +53,22 @@ void ProjectServicesInstaller::InstallBindings(engine::Context& context) {
     context.Bind<SaveLoadService>()
         .Construct<engine::IFileService, engine::IWallClock, engine::IRandomBytes, SaveCipherSettings>();
     context.Bind<RoutineRunner>().Construct<engine::Engine>();
+    if (online_) {
+        context.Bind<engine::HttpClient>().FromInstance(online_->http);
+        context.Bind<adapters::IBackendSdk>().FromInstance(online_->backendSdk);
+        context.Bind<adapters::IBackend>().FromInstance(online_->backend);
+        context.Bind<ConnectivitySettings>().FromInstance(
+            std::make_unique<ConnectivitySettings>(ConnectivitySettings::Load(d.resources)));
+        context.Bind<InternetConnectionService>().Construct<engine::HttpClient, ConnectivitySettings>();
+    }
     // Rewarded ads for now; the interstitial pacing and its initialise join it later.
     context.Bind<AdInterstitialManager>();
+    if (online_) {
+        context.Bind<FirebaseServicesManager>()
+            .As<IBackendSync>()
+            .Construct<adapters::IBackendSdk, adapters::IBackend, engine::Engine, engine::ResourceStore,
+                       engine::IRandomBytes>();
+    }
 }
 
 }  // namespace game

@@ -8,10 +8,12 @@ class IWallClock;
 
 namespace game {
 
+class IBackendSync;
 class SaveLoadService;
 
-// What the level and boss starters share: the game saves when it goes to the background, when it
-// comes back and when it is closed, and notes the time whenever the scene stops.
+// What the level and boss starters share: the game uploads its records and saves when it goes to the
+// background, saves when it comes back, notes the time, uploads and saves when it is closed, and notes
+// the time whenever the scene stops.
 class SavingStarter : public engine::Component {
 public:
     void Inject(const engine::Resolver& resolver) override;
@@ -28,9 +30,12 @@ protected:
 
 private:
     void StoreLastDate();
+    void SyncData();
 
     SaveLoadService* saveLoad_ = nullptr;
     const engine::IWallClock* clock_ = nullptr;
+    // Bound when the game runs with its backend.
+    IBackendSync* backendSync_ = nullptr;
 };
 
 }  // namespace game

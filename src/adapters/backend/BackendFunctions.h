@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/data/JsonText.h"
+
+namespace adapters {
+
+class EmbeddedAdmin;
+class EmbeddedBackendServer;
+
+// The backend's own callable functions; they run on its side, through the administrator.
+class BackendFunctions {
+public:
+    // Where the backend keeps its own records.
+    static constexpr std::string_view kDatabase = "default";
+    static constexpr std::string_view kExceptionReceiver = "exceptionReceiver";
+    static constexpr std::string_view kExceptionReports = "exceptionReports";
+    static constexpr size_t kKeptReports = 500;
+
+    static void BindAll(EmbeddedBackendServer& server);
+
+    // Keeps the report, with who sent it and when, among the latest kKeptReports.
+    static engine::Json ExceptionReceiver(EmbeddedAdmin& admin, const std::optional<std::string>& callerId,
+                                          const engine::Json& report);
+};
+
+}  // namespace adapters

@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "adapters/backend/Backend.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/VirtualClockDriver.h"
+#include "support/BackendHarness.h"
+#include "support/TempFolder.h"
+
+// What every implementation of the backend interface must do. Each implementation gives a factory;
+// the network one joins the list when it exists.
+namespace {
+
+using adapters::DocumentSnapshot;
+using adapters::IBackend;
+using adapters::IDocumentDatabase;
+using adapters::ReadSource;
+using engine::Json;
+
+constexpr const char* kDb = "contract";
+
+class ContractBackend {
+public:
+    virtual ~ContractBackend() = default;
+    virtual std::unique_ptr<IBackend> Connect(const std::string& device) = 0;
+    // Writes as the backend's own code, past the access rules.
+    virtual engine::Task<void> Seed(const std::string& database, adapters::WriteBatch batch) = 0;
+};
+
+class EmbeddedContractBackend : public ContractBackend {
+public:
+    EmbeddedContractBackend(engine::Engine& e, const std::filesystem::path& folder) : backend_(e, folder) {}
+    std::unique_ptr<IBackend> Connect(const std::string& device) override { return backend_.Connect(device); }
+    engine::Task<void> Seed(const std::string& database, adapters::WriteBatch batch) override {
+        return backend_.server.RunAsAdmin(
+            [database, batch = std::move(batch)](adapters::EmbeddedAdmin& admin) { admin.Commit(database, batch); });
+    }
+
+private:
+    testsupport::EmbeddedBackend backend_;
+};
+
+struct Implementation {
+    std::string name;
+    std::function<std::unique_ptr<ContractBackend>(engine::Engine&, const std::filesystem::path&)> make;
+};
+
+class BackendContractThreaded : public ::testing::TestWithParam<Implementation> {
+protected:
+    BackendContractThreaded() : backend_(GetParam().make(e_, folder_.Path())) {}
+    ~BackendContractThreaded() override {
+        clients_.clear();
+        backend_.reset();
+    }
+
+    IBackend& Client(const std::string& device) {
+        auto& client = clients_[device];
+        if (!client)
+            client = backend_->Connect(device);
+        return *client;
+    }
+    // A client whose device has signed in.
+    IBackend& SignedIn(const std::string& device) {
+        IBackend& client = Client(device);
+        Await(client.Auth().SignInAnonymously());
+        return client;
+    }
+    std::string UserOf(const std::string& device) { return Client(device).Auth().CurrentUser()->userId; }
+
+    template <typename T>
+    T Await(engine::Task<T> task) {
+        EXPECT_TRUE(testsupport::StepUntilDone(driver_, task)) << "the call never answered";
+        if constexpr (std::is_void_v<T>)
+            task.Result();
+        else
+            return task.Result();
+    }
+    // The failure's message, or "" when the call succeeded.
+    template <typename T>
+    std::string FailureOf(engine::Task<T> task) {
+        EXPECT_TRUE(testsupport::StepUntilDone(driver_, task));
+        try {
+            task.Result();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "";
+    }
+    void Seed(adapters::WriteBatch batch) { Await(backend_->Seed(kDb, std::move(batch))); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            driver_.StepFrame();
+    }
+
+    engine::Engine e_;
+    engine::VirtualClockDriver driver_{e_};
+    testsupport::TempFolder folder_;
+    std::unique_ptr<ContractBackend> backend_;
+    std::map<std::string, std::unique_ptr<IBackend>> clients_;
+};
+
+TEST_P(BackendContractThreaded, SignInMakesOneUserPerDeviceAndTheNextConnectionFindsIt) {
+    IBackend& a = Client("a");
+    const adapters::BackendUser first = Await(a.Auth().SignInAnonymously());
+    EXPECT_FALSE(first.userId.empty());
+    EXPECT_TRUE(first.isAnonymous);
+    // A second sign-in, as after a time-out, answers the same user.
+    EXPECT_EQ(Await(a.Auth().SignInAnonymously()), first);
+    EXPECT_NE(Await(Client("b").Auth().SignInAnonymously()).userId, first.userId);
+
+    clients_.erase("a");
+    IBackend& again = Client("a");
+    int calls = 0;
+    adapters::ListenerRegistration listening = again.Auth().AddStateListener([&] { ++calls; });
+    EXPECT_EQ(calls, 0) << "the first call comes from the main thread's queue";
+    driver_.RunUntil([&] { return calls > 0; }, 5);
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(again.Auth().CurrentUser());
+    EXPECT_EQ(again.Auth().CurrentUser()->userId, first.userId);
+}
+
+TEST_P(BackendContractThreaded, TheStateListenerIsToldOfTheFirstSignIn) {
+    IBackend& a = Client("a");
+    std::vector<bool> seen;
+    adapters::ListenerRegistration listening =
+        a.Auth().AddStateListener([&] { seen.push_back(a.Auth().CurrentUser().has_value()); });
+    driver_.RunUntil([&] { return !seen.empty(); }, 5);
+    Await(a.Auth().SignInAnonymously());
+    Frames(2);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}
+
+TEST_P(BackendContractThreaded, ReadsFromTheStoreFillTheCacheWhichKeepsWhatItLastSaw) {
+    IBackend& a = SignedIn("a");
+    IBackend& b = SignedIn("b");
+    IDocumentDatabase& db = a.Database(kDb);
+    EXPECT_NE(FailureOf(db.Get("config/serverTime", ReadSource::Cache)), "") << "nothing seen yet";
+
+    const DocumentSnapshot missing = Await(db.Get("config/serverTime"));
+    EXPECT_FALSE(missing.exists);
+    EXPECT_EQ(missing.id, "serverTime");
+    EXPECT_FALSE(Await(db.Get("config/serverTime", ReadSource::Cache)).exists);
+
+    Await(b.Database(kDb).Set("config/serverTime", Json{{"time", adapters::ServerTimestamp()}}));
+    EXPECT_FALSE(Await(db.Get("config/serverTime", ReadSource::Cache)).exists) << "the cache is this client's";
+    const DocumentSnapshot read = Await(db.Get("config/serverTime"));
+    EXPECT_TRUE(read.exists);
+    EXPECT_EQ(read.version, 1);
+    EXPECT_TRUE(Await(db.Get("config/serverTime", ReadSource::Cache)).exists);
+}
+
+TEST_P(BackendContractThreaded, MergeKeepsOtherFieldsSetReplacesUpdateNeedsTheDocument) {
+    IBackend& a = SignedIn("a");
+    const std::string id = UserOf("a");
+    IDocumentDatabase& db = a.Database(kDb);
+    const std::string path = "users/" + id;
+    EXPECT_NE(FailureOf(db.Update(path, Json{{"name", "Zog"}})), "");
+
+    Await(db.Set(path, Json{{"id", id}, {"name", "Zog"}, {"iconNum", 3}}));
+    Await(db.Set(path, Json{{"id", id}, {"name", "Grub"}}, true));
+    EXPECT_EQ(Await(db.Get(path)).data, (Json{{"id", id}, {"name", "Grub"}, {"iconNum", 3}}));
+    Await(db.Update(path, Json{{"iconNum", 5}}));
+    EXPECT_EQ(Await(db.Get(path)).data, (Json{{"id", id}, {"name", "Grub"}, {"iconNum", 5}}));
+    Await(db.Set(path, Json{{"id", id}, {"name", "Snag"}}));
+    const DocumentSnapshot replaced = Await(db.Get(path));
+    EXPECT_EQ(replaced.data, (Json{{"id", id}, {"name", "Snag"}}));
+    EXPECT_EQ(replaced.version, 4);
+}
+
+TEST_P(BackendContractThreaded, AQueryFiltersOrdersByOneFieldDescendingAndStopsAtTheLimit) {
+    adapters::WriteBatch seed;
+    seed.Set("leaderboard/u1", Json{{"division", 1}, {"leagueIndex", 0}, {"score", 10}})
+        .Set("leaderboard/u2", Json{{"division", 1}, {"leagueIndex", 0}, {"score", 30.5}})
+        .Set("leaderboard/u3", Json{{"division", 2}, {"leagueIndex", 0}, {"score", 99}})
+        .Set("leaderboard/u4", Json{{"division", 1}, {"leagueIndex", 0}, {"score", 20}})
+        .Set("leaderboard/u5", Json{{"division", 1}, {"leagueIndex", 1}, {"score", 50}})
+        .Set("leaderboard/u6", Json{{"division", 1}, {"leagueIndex", 0}})
+        .Set("leaderboard/u7", Json{{"division", 1}, {"leagueIndex", 0}, {"score", 20}});
+    Seed(std::move(seed));
+    IDocumentDatabase& db = SignedIn("a").Database(kDb);
+    adapters::DocumentQuery query{"leaderboard", {{"division", 1}, {"leagueIndex", 0}}, "score", 3};
+    std::vector<std::string> ids;
+    for (const DocumentSnapshot& s : Await(db.RunQuery(query)))
+        ids.push_back(s.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"u2", "u4", "u7"})) << "no score, no place; ties by id";
+    query.limit = 0;
+    EXPECT_EQ(Await(db.RunQuery(query)).size(), 4u);
+}
+
+TEST_P(BackendContractThreaded, ListenersGetAFirstSnapshotAndOthersChangesButNotTheirOwnWrites) {
+    IBackend& a = SignedIn("a");
+    IBackend& b = SignedIn("b");
+    std::vector<DocumentSnapshot> seen;
+    adapters::ListenerRegistration listening =
+        a.Database(kDb).Listen("config/serverTime", [&](const DocumentSnapshot& s) { seen.push_back(s); });
+    driver_.RunUntil([&] { return !seen.empty(); }, 5);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FALSE(seen[0].exists);
+
+    const Json time{{"time", adapters::ServerTimestamp()}};
+    Await(a.Database(kDb).Set("config/serverTime", time));
+    Frames(3);
+    EXPECT_EQ(seen.size(), 1u) << "its own write";
+    Await(b.Database(kDb).Set("config/serverTime", time));
+    driver_.RunUntil([&] { return seen.size() > 1; }, 5);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].version, 2);
+
+    listening.Stop();
+    Await(b.Database(kDb).Set("config/serverTime", time));
+    Frames(3);
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_P(BackendContractThreaded, TheStoreResolvesServerTimestampsWithTheTimeOfTheWrite) {
+    e_.SetWallClock(std::make_unique<engine::ManualWallClock>(
+        engine::WallTime(std::chrono::sys_days(std::chrono::year(2026) / 12 / 30)) + std::chrono::milliseconds(1500)));
+    IDocumentDatabase& db = SignedIn("a").Database(kDb);
+    Await(db.Set("config/serverTime", Json{{"time", adapters::ServerTimestamp()}}, true));
+    const DocumentSnapshot cached = Await(db.Get("config/serverTime", ReadSource::Cache));
+    const auto time = adapters::ReadTimestamp(cached.data.at("time"));
+    ASSERT_TRUE(time);
+    const int64_t expected =
+        std::chrono::sys_seconds(std::chrono::sys_days(std::chrono::year(2026) / 12 / 30)).time_since_epoch().count() + 1;
+    EXPECT_EQ(*time, (adapters::Timestamp{expected, 500'000'000}));
+}
+
+TEST_P(BackendContractThreaded, ABatchIsStoredWholeOrNotAtAllAndAVersionCanBeRequired) {
+    IBackend& a = SignedIn("a");
+    const std::string own = "users/" + UserOf("a");
+    IDocumentDatabase& db = a.Database(kDb);
+    adapters::WriteBatch refused;
+    refused.Set(own, Json{{"id", UserOf("a")}, {"name", "Zog"}}).Set("leaderboard/" + UserOf("a"), Json{{"score", 1}});
+    EXPECT_NE(FailureOf(db.Commit(refused)).find("permission denied"), std::string::npos);
+    EXPECT_FALSE(Await(db.Get(own)).exists);
+
+    adapters::WriteBatch both;
+    both.Set(own, Json{{"id", UserOf("a")}, {"name", "Zog"}}, false, 0)
+        .Set("config/serverTime", Json{{"time", adapters::ServerTimestamp()}});
+    Await(db.Commit(both));
+    EXPECT_EQ(Await(db.Get(own)).version, 1);
+    EXPECT_NE(FailureOf(db.Set(own, Json{{"id", UserOf("a")}, {"name", "Grub"}}, false, 0)).find("version"),
+              std::string::npos);
+    Await(db.Set(own, Json{{"id", UserOf("a")}, {"name", "Grub"}}, false, 1));
+    EXPECT_EQ(Await(db.Get(own)).data.at("name"), "Grub");
+}
+
+// Who may read and write what, for a signed-in player "a" and for a client nobody signed in on.
+TEST_P(BackendContractThreaded, TheAccessTable) {
+    IBackend& a = SignedIn("a");
+    IBackend& b = SignedIn("b");
+    IBackend& nobody = Client("nobody");
+    const std::string me = UserOf("a");
+    const std::string other = UserOf("b");
+    const Json items = Json::array({{{"index", 1}, {"level", 2}, {"rarity", 0}}, Json::object(), Json::object()});
+    const Json profile{{"id", me}, {"name", "Zog"}, {"iconNum", 1}, {"itemsData", items}, {"metaItemsData", items}};
+    auto with = [&](const char* field, Json value) {
+        Json p = profile;
+        p[field] = std::move(value);
+        return p;
+    };
+    struct Write {
+        const char* what;
+        IBackend* client;
+        std::string path;
+        Json data;
+        bool allowed;
+    };
+    const std::vector<Write> writes = {
+        {"own profile", &a, "users/" + me, profile, true},
+        {"a name of 32 units", &a, "users/" + me, with("name", std::string(30, 'x') + "\xF0\x9F\x94\xA5"), true},
+        {"a name of 33 units", &a, "users/" + me, with("name", std::string(31, 'x') + "\xF0\x9F\x94\xA5"), false},
+        {"another id inside", &a, "users/" + me, with("id", other), false},
+        {"another player's profile", &a, "users/" + other, with("id", other), false},
+        {"two item entries", &a, "users/" + me, with("itemsData", Json::array({Json::object(), Json::object()})), false},
+        {"an item level as text", &a, "users/" + me,
+         with("metaItemsData", Json::array({{{"level", "2"}}, Json::object(), Json::object()})), false},
+        {"an unknown field", &a, "users/" + me, with("admin", true), false},
+        {"the server time", &a, "config/serverTime", Json{{"time", adapters::ServerTimestamp()}}, true},
+        {"a time of the client's own", &a, "config/serverTime",
+         Json{{"time", adapters::TimestampValue({1, 0})}}, false},
+        {"another config document", &a, "config/balance", Json{{"time", adapters::ServerTimestamp()}}, false},
+        {"a league record", &a, "leaderboard/" + me, Json{{"score", 1}}, false},
+        {"another collection", &a, "secrets/" + me, Json{{"x", 1}}, false},
+        {"a path without an id", &a, "users", profile, false},
+        {"a path with a folder", &a, "users/" + me + "/x", profile, false},
+        {"not signed in", &nobody, "config/serverTime", Json{{"time", adapters::ServerTimestamp()}}, false},
+    };
+    for (const Write& w : writes) {
+        const std::string failure = FailureOf(w.client->Database(kDb).Set(w.path, w.data));
+        EXPECT_EQ(failure.empty(), w.allowed) << w.what << ": " << failure;
+    }
+    struct Read {
+        const char* what;
+        IBackend* client;
+        std::string path;
+        bool allowed;
+    };
+    const std::vector<Read> reads = {
+        {"another player's profile", &a, "users/" + other, true},
+        {"a league record", &a, "leaderboard/" + other, true},
+        {"config", &a, "config/serverTime", true},
+        {"another collection", &a, "secrets/x", false},
+        {"not signed in", &nobody, "users/" + me, false},
+    };
+    for (const Read& r : reads)
+        EXPECT_EQ(FailureOf(r.client->Database(kDb).Get(r.path)).empty(), r.allowed) << r.what;
+    EXPECT_NE(FailureOf(b.Database(kDb).RunQuery({"secrets", {}, "", 0})), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Embedded, BackendContractThreaded,
+                         ::testing::Values(Implementation{
+                             "Embedded",
+                             [](engine::Engine& e, const std::filesystem::path& folder) -> std::unique_ptr<ContractBackend> {
+                                 return std::make_unique<EmbeddedContractBackend>(e, folder);
+                             }}),
+                         [](const ::testing::TestParamInfo<Implementation>& p) { return p.param.name; });
+
+}  // namespace
