@@ -19,6 +19,9 @@ struct PlayedRun {
     double seconds = 0;  // of the clock, when the run ended
 };
 
+// A fresh save plays the first comic over the opening popup; its skip button shows 2 s into it.
+inline constexpr const char* kSkipFirstComic = "wait 3\ntap-ui ComicPanel/Panel/SkipButton\nwait 0.5\n";
+
 // A headless run of the game (seed 17) that plays the script, written into the folder, with the
 // options `more` sets; its dump (the last line of its output) and the clock's last whole second.
 inline PlayedRun PlayTimed(const TempFolder& scripts, const std::string& script,

@@ -55,6 +55,9 @@
 #include "monetization/AdInterstitialManager.h"
 #include "progression/ProgressionRecords.h"
 #include "progression/chests/ChestsService.h"
+#include "progression/comics/ComicService.h"
+#include "progression/events/EventService.h"
+#include "progression/daily/DailyRewardService.h"
 #include "progression/rewards/RewardService.h"
 #include "progression/subtasks/GameTaskService.h"
 #include "progression/subtasks/LevelSubTaskService.h"
@@ -111,12 +114,15 @@ void BindStates(engine::Context& context) {
     context.Bind<LoadLevelState>()
         .Construct<DataScene, RoutineRunner, engine::Optional<UIManager>, engine::Optional<GameFactory>,
                    engine::Optional<engine::Engine>, engine::Optional<CustomizeService>,
-                   engine::Optional<SkillsService>, engine::Optional<ChestsService>>();
+                   engine::Optional<SkillsService>, engine::Optional<ChestsService>,
+                   engine::Optional<EventService>>();
     context.Bind<GameLoopState>().Construct<engine::Engine>();
     context.Bind<GamePauseState>().Construct<engine::Engine>();
     context.Bind<GameWinState>()
-        .Construct<SaveLoadService, DataScene, SceneLoader, engine::Optional<ChestsService>>();
-    context.Bind<GameOpenState>().Construct<engine::Engine, DataScene, engine::Optional<UIManager>>();
+        .Construct<SaveLoadService, DataScene, SceneLoader, engine::Optional<ChestsService>,
+                   engine::Optional<ComicService>>();
+    context.Bind<GameOpenState>()
+        .Construct<engine::Engine, DataScene, engine::Optional<UIManager>, engine::Optional<ComicService>>();
 }
 
 void BindMachine(engine::Context& context) {
@@ -160,6 +166,10 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     context.Bind<CustomizeService>().Construct<StaticDataService, engine::Optional<UIManager>>();
     // The skill values the staff, counters and tip jars read come from the save through it.
     context.Bind<SkillsService>().As<ISkillValues>().Construct<StaticDataService, UIManager>();
+    context.Bind<EventService>()
+        .Construct<engine::Optional<UIManager>, SaveLoadService, DataScene, StaticDataService,
+                   engine::Optional<RenovationService>, engine::Engine, engine::Optional<SceneLoader>,
+                   engine::Optional<engine::ResourceStore>>();
     BindRewardService(context);
     context.Bind<GameTaskService>();
     context.Bind<RenovationService>().Construct<DataScene, WalletService>();
@@ -167,7 +177,8 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     context.Bind<CameraShakeService>().Construct<DataScene, RoutineRunner, engine::Engine>();
     BindTransitionService(context);
     context.Bind<LevelSubTaskService>()
-        .Construct<DataScene, SubTasksConcreteService, RewardService, engine::Engine>();
+        .Construct<DataScene, SubTasksConcreteService, RewardService, engine::Engine,
+                   engine::Optional<EventService>>();
     BindChestsService(context);
     context.Bind<ActiveSkillService>()
         .Construct<UIManager, GameData, WorkshopService, OrderService, engine::Engine>();
@@ -213,7 +224,8 @@ void RegisterGameInstallers(engine::InstallerRegistry& registry) {
     registry.Register("MetaStateMachineInstaller", [](engine::Context& c, engine::FieldReader&) {
         c.Bind<LoadMetaState>()
             .Construct<engine::Optional<MetaUIManager>, engine::Optional<MetaCharacterEquipService>,
-                       engine::Optional<MetaBattleService>, engine::Optional<MetaGameService>>();
+                       engine::Optional<MetaBattleService>, engine::Optional<MetaGameService>,
+                       engine::Optional<DailyRewardService>>();
     });
     registry.Register("AudioManagerInstaller", AudioManagerInstaller);
     registry.Register("GameFactoryInstaller",

@@ -20,6 +20,9 @@
 #include "meta/battle/MetaGameService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
 #include "meta/stats/MetaCharacterStatsService.h"
+#include "progression/daily/DailyRewardService.h"
+#include "progression/rewards/RewardService.h"
+#include "engine/resources/ResourceStore.h"
 
 namespace game {
 
@@ -69,6 +72,12 @@ void MetaBattleServiceInstaller(engine::Context& context, engine::FieldReader&) 
                    engine::Context>();
 }
 
+void DailyRewardServiceInstaller(engine::Context& context, engine::FieldReader&) {
+    context.Bind<DailyRewardService>()
+        .Construct<RewardService, engine::Engine, engine::Optional<MetaUIManager>,
+                   engine::Optional<engine::ResourceStore>>();
+}
+
 }  // namespace
 
 void RegisterMetaInstallers(engine::InstallerRegistry& registry) {
@@ -79,6 +88,7 @@ void RegisterMetaInstallers(engine::InstallerRegistry& registry) {
     registry.Register("MetaGameFactoryInstaller", MetaGameFactoryInstaller);
     registry.Register("MetaGameInstaller", MetaGameInstaller);
     registry.Register("MetaBattleServiceInstaller", MetaBattleServiceInstaller);
+    registry.Register("DailyRewardServiceInstaller", DailyRewardServiceInstaller);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "infrastructure/staticdata/SpriteManager.h"
 #include "level/traffic/AmbientRandom.h"
 #include "monetization/AdInterstitialManager.h"
+#include "progression/comics/ComicService.h"
 
 namespace game {
 
@@ -48,6 +49,7 @@ void ProjectServicesInstaller::InstallBindings(engine::Context& context) {
     context.Bind<SaveLoadService>()
         .Construct<engine::IFileService, engine::IWallClock, engine::IRandomBytes, SaveCipherSettings>();
     context.Bind<RoutineRunner>().Construct<engine::Engine>();
+    context.Bind<ComicService>().Construct<RoutineRunner, engine::Engine>();
     // Rewarded ads for now; the interstitial pacing and its initialise join it later.
     context.Bind<AdInterstitialManager>();
 }

@@ -11,12 +11,13 @@
 #include "level/skills/SkillsService.h"
 #include "level/wardrobe/CustomizeService.h"
 #include "progression/chests/ChestsService.h"
+#include "progression/events/EventService.h"
 
 namespace game {
 
 void LoadLevelState::Enter() {
-    // The level's counters come first, the skills after the wardrobe, and the chests, events,
-    // offers, the coin glyph and the level-start analytics after the UI, as their services arrive.
+    // The level's counters come first, the skills after the wardrobe, and the offers, the coin
+    // glyph and the level-start analytics after the UI, as their services arrive.
     if (customizeService_)
         customizeService_->Init();
     if (skillsService_)
@@ -31,6 +32,8 @@ void LoadLevelState::Enter() {
     }
     if (chestsService_)
         chestsService_->Init();
+    if (eventService_)
+        eventService_->Init();
     CreateStaff();
     CreateCustomers();
 }
