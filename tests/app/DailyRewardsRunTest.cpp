@@ -6,9 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/UniversalTime.h"
-#include "infrastructure/bootstrap/GameBootstrap.h"
-#include "infrastructure/save/SaveLoadService.h"
 #include "support/OwnDataFolder.h"
 #include "support/ScriptedRun.h"
 #include "support/TempFolder.h"
@@ -25,15 +22,8 @@ const std::string kIntoArena = "tap-ui UIRoot/HUD/Main/MetaEnterButton/EnterButt
 // local time headless): the arena's daily reward panel played as a finger would.
 class DailyRewardsRun : public ::testing::Test {
 protected:
-    ~DailyRewardsRun() override { game::GameBootstrap::EnableTutorial = false; }
-
     json Play(const std::string& script, const char* clock) {
-        const json dump = testsupport::PlayTimed(scripts, script, [clock](app::Options& o) {
-                              o.noTutorial = true;
-                              o.clockStart = *engine::ParseUniversalTime(clock);
-                          }).dump;
-        game::SaveLoadService::ResetStorage();
-        return dump;
+        return testsupport::PlayUntutoredAt(scripts, script, clock);
     }
     static bool HasButton(const json& dump, const std::string& path) {
         const json& buttons = dump["buttons"];

@@ -5,9 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/UniversalTime.h"
-#include "infrastructure/bootstrap/GameBootstrap.h"
-#include "infrastructure/save/SaveLoadService.h"
 #include "support/OwnDataFolder.h"
 #include "support/ScriptedRun.h"
 #include "support/TempFolder.h"
@@ -26,15 +23,8 @@ const std::string kExit = kEventButton + "tap-ui UIRoot/High/Main/EventPanel/Con
 // each test starts from an empty data folder.
 class EventRun : public ::testing::Test {
 protected:
-    ~EventRun() override { game::GameBootstrap::EnableTutorial = false; }
-
     json Play(const std::string& script, const char* clock = "2025-06-01 10:00:00Z") {
-        const json dump = testsupport::PlayTimed(scripts, script, [clock](app::Options& o) {
-                              o.noTutorial = true;
-                              o.clockStart = *engine::ParseUniversalTime(clock);
-                          }).dump;
-        game::SaveLoadService::ResetStorage();
-        return dump;
+        return testsupport::PlayUntutoredAt(scripts, script, clock);
     }
     json Fresh(const std::string& script) {
         std::filesystem::remove_all(data.Path());

@@ -11,6 +11,8 @@
 #include "infrastructure/factories/GameFactory.h"
 #include "infrastructure/scenes/DataRenovate.h"
 #include "infrastructure/scenes/SceneLoader.h"
+#include "infrastructure/shared/GameExtensions.h"
+#include "infrastructure/states/LoadLevelState.h"
 #include "infrastructure/ticks/ReverseTimer.h"
 #include "level/renovation/RenovationService.h"
 #include "online/leaderboard/LeaderboardTaskEvents.h"
@@ -233,6 +235,24 @@ TEST_F(EventsTest, TheGaugeCountsTheThresholdsAsEasyAndHard) {
     EXPECT_EQ(info.Shown(), 2);
     EXPECT_TRUE(extra.GetGameObject().ActiveSelf());
     EXPECT_EQ(extra.GetText(), "for this level you need minimum 40% all profit!");
+}
+
+TEST_F(EventsTest, TheCoinGlyphShowsTheEventsGoldInAnEventWorld) {
+    auto sheet = std::make_shared<engine::TextSpriteSheet>();
+    for (const char* name : {"Coin", "Gold", "EventGold"})
+        sheet->AddEntry(name, sheet->AddGlyph(nullptr));
+    data.CurrencySpriteAsset = sheet;
+    game::LoadLevelState state(data, routines);
+    const struct {
+        game::WorldState world;
+        uint32_t glyph;
+    } cases[] = {{game::WorldState::Event, 2}, {game::WorldState::Core, 1}};
+    for (const auto& c : cases) {
+        game::GameExtensions::CurrentWorldState = c.world;
+        state.Enter();
+        EXPECT_EQ(sheet->EntryGlyph(0), c.glyph);
+        EXPECT_EQ(sheet->FindEntry("Coin"), 0);
+    }
 }
 
 // The entry panel over the game's templates.

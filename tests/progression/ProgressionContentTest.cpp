@@ -91,3 +91,84 @@ TEST(ProgressionContent, TheCheckRefusesRecordsThePlayCannotUse) {
 }
 
 }  // namespace
+
+namespace {
+
+// A two-day reward cycle and one event of one level whose scene is the event's last level; each
+// patch breaks one record.
+void WriteDailyAndEventTree(const testsupport::TempFolder& dir, const Json& patch) {
+    const Json day = {{"Rewards", {"Rewards/G"}}, {"Icons", {"I"}}};
+    const Json lastDay = {{"Rewards", {"Rewards/G", "Rewards/G"}}, {"Icons", {"I", "I"}}};
+    Json files = {
+        {"Rewards/G.json", {{"$type", "DataRewardMoney"}, {"moneyCount", 50}}},
+        {"Tasks/A.json", {{"$type", "SubTaskData"}, {"taskId", "ServiceCustomer"}, {"count", 3}}},
+        {"StaticData/DataDailyRewards.json", {{"$type", "DataDailyRewards"}, {"RewardConfig", {day, lastDay}}}},
+        {"StaticData/Events/Castle.json",
+         {{"$type", "DataEvent"}, {"Type", "Castle"}, {"DataEventTasks", {{{"SubTasks", {"Tasks/A"}}}}}}},
+        {"Renovates/E.json", {{"$type", "DataRenovate"}, {"hideButton", true}, {"nextLevelType", "Location_2"}}},
+    };
+    files.merge_patch(patch);
+    for (const auto& [file, record] : files.items())
+        dir.Write(file, record.dump());
+    dir.Write("StaticData/Events/_manifest.json", R"(["Castle"])");
+    dir.Write("Sprites/_manifest.json", R"(["S"])");
+    dir.Write("Sprites/S.sprites.json", R"({"texture": "Sprites/S.png", "sprites": [{"name": "I", "rect": [0, 0, 8, 8]}]})");
+    dir.Write("Scenes/_manifest.json", R"(["Event_Castle_Location_1"])");
+    dir.Write("Scenes/Event_Castle_Location_1.scene.json",
+              R"({"name": "Event_Castle_Location_1", "parent": "app", "installers": [
+        {"type": "SceneInstaller", "settings": {"dataRenovate": "Renovates/E", "eventType": "Castle",
+         "currencySpriteAsset": ["I", "I", "I"]}}], "objects": []})");
+}
+
+engine::ContentRegistry MakeDailyAndEventRegistry() {
+    engine::ContentRegistry r = MakeRegistry();
+    r.installers.Register("SceneInstaller", [](engine::Context&, engine::FieldReader& f) {
+        std::vector<std::string> paths;
+        std::string path;
+        f.Read("dataRenovate", path);
+        f.Read("eventType", path);
+        f.Read("currencySpriteAsset", paths);
+    });
+    return r;
+}
+
+TEST(ProgressionContent, TheDailyCycleAndTheEventsAreCheckedForWhatTheirScreensShow) {
+    {
+        testsupport::TempFolder dir;
+        WriteDailyAndEventTree(dir, Json::object());
+        const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), MakeDailyAndEventRegistry());
+        for (const auto& issue : issues.All())
+            ADD_FAILURE() << issue.Describe();
+    }
+    struct Case {
+        const char* name;
+        const char* patch;
+        std::string file;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"a last day with one reward",
+         R"({"StaticData/DataDailyRewards.json": {"RewardConfig": [{"Rewards": ["Rewards/G"], "Icons": ["I"]}]}})",
+         "StaticData/DataDailyRewards.json", "RewardConfig[0].Rewards"},
+        {"a day without its icon",
+         R"({"StaticData/DataDailyRewards.json": {"RewardConfig": [{"Rewards": ["Rewards/G"], "Icons": []},
+             {"Rewards": ["Rewards/G", "Rewards/G"], "Icons": ["I", "I"]}]}})",
+         "StaticData/DataDailyRewards.json", "RewardConfig[0].Icons"},
+        {"an event task that is no sub-task",
+         R"({"StaticData/Events/Castle.json": {"DataEventTasks": [{"SubTasks": ["Rewards/G"]}]}})",
+         "StaticData/Events/Castle.json", "DataEventTasks[0].SubTasks[0]"},
+        {"a renovation leading to an event level without tasks", R"({"Renovates/E.json": {"hideButton": false}})",
+         "StaticData/Events/Castle.json", "DataEventTasks"},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempFolder dir;
+        WriteDailyAndEventTree(dir, Json::parse(c.patch));
+        const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), MakeDailyAndEventRegistry());
+        bool found = false;
+        for (const auto& i : issues.All())
+            found |= i.file == c.file && i.path == c.path;
+        EXPECT_TRUE(found) << c.name << ": " << (issues.Empty() ? "no issue" : issues.All().front().Describe());
+    }
+}
+
+}  // namespace

@@ -100,6 +100,16 @@ void SceneInstaller(engine::Context& context, engine::FieldReader& f) {
         if (auto* resources = context.TryResolve<engine::ResourceStore>())
             data->Upgrades = UpgradeRecords::Load(*resources, upgrades);
     }
+    // The coin glyph sheet: its sprite names, entry and glyph i the i-th.
+    std::vector<std::string> glyphs;
+    if (f.Read("currencySpriteAsset", glyphs)) {
+        if (auto* resources = context.TryResolve<engine::ResourceStore>()) {
+            auto sheet = std::make_shared<engine::TextSpriteSheet>("currencySpriteAsset");
+            for (const std::string& name : glyphs)
+                sheet->AddEntry(name, sheet->AddGlyph(resources->FindSprite(name)));
+            data->CurrencySpriteAsset = std::move(sheet);
+        }
+    }
     f.Read("cameraBounds", data->CameraBounds);
     f.ReadComponents("orderPoint", data->OrderPoint);
     f.ReadComponents("workShopBase", data->WorkShopBase);

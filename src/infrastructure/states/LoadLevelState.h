@@ -46,6 +46,8 @@ private:
     DataScene& dataScene_;
     [[maybe_unused]] RoutineRunner& routines_;
     void CreateStaff();
+    // The coin of the level's texts: the event's gold in an event world.
+    void SwitchCoinGlyph();
     void CreateCustomers();
 
     UIManager* uiManager_;

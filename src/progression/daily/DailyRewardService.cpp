@@ -4,7 +4,6 @@
 #include <chrono>
 
 #include "engine/core/Console.h"
-#include "engine/data/UniversalTime.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/runtime/Engine.h"
 #include "infrastructure/bootstrap/DailyResetFlags.h"
@@ -97,8 +96,7 @@ bool DailyRewardService::Advance(SubtaskState state) {
 }
 
 void DailyRewardService::CheckTime() {
-    const engine::UtcSeconds end = DateTimeExtensions::GetDateTime(PersistentData().Time, engine_.WallClock());
-    const auto left = (end - engine::UtcNowSeconds(engine_.WallClock())).count();
+    const int64_t left = DateTimeExtensions::SecondsLeft(PersistentData().Time, engine_.WallClock());
     if (left > 0) {
         if (game::ReverseTimer* old = _reverseTimer.Get())
             old->Stop(false);

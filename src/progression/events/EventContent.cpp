@@ -79,6 +79,22 @@ void CheckEvents(engine::ContentCheckContext& c) {
     });
 }
 
+// The coin glyph sheet a level scene names: the coin, the gold and the event's gold.
+void CheckCoinGlyphs(engine::ContentCheckContext& c) {
+    ForEachSceneSetting(c, "currencySpriteAsset", [&](const std::string& file, const std::string& where,
+                                                      const engine::Json& settings, const engine::Json&) {
+        const engine::Json& names = settings["currencySpriteAsset"];
+        if (!names.is_array() || names.size() < 3) {
+            c.store.Issues().Add(file, where, "expected three sprite names: the coin, gold and the event's gold");
+            return;
+        }
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (!names[i].is_string() || !c.store.FindSprite(names[i].get<std::string>()))
+                c.store.Issues().Add(file, where + "[" + std::to_string(i) + "]", "names no sprite of a sheet");
+        }
+    });
+}
+
 void RegisterComponents(engine::ComponentRegistry& c) {
     c.Register<EventButton>("EventButton", [](EventButton& b, engine::FieldReader& f) {
         f.ReadComponent("button", b.Button);
@@ -158,6 +174,7 @@ void RegisterEventContent(engine::ContentRegistry& registry) {
     registry.records.Register<DataEvent>("DataEvent");
     RegisterComponents(registry.components);
     registry.checks.push_back(CheckEvents);
+    registry.checks.push_back(CheckCoinGlyphs);
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 
 #include "engine/core/Console.h"
 #include "engine/data/Enum.h"
-#include "engine/data/UniversalTime.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/runtime/Engine.h"
 #include "infrastructure/save/SaveLoadService.h"
@@ -100,8 +99,7 @@ void EventService::Init() {
 }
 
 void EventService::StartTimer() {
-    const engine::UtcSeconds end = DateTimeExtensions::GetDateTime(EndTime(), engine_.WallClock());
-    const auto left = (end - engine::UtcNowSeconds(engine_.WallClock())).count();
+    const int64_t left = DateTimeExtensions::SecondsLeft(EndTime(), engine_.WallClock());
     if (left <= 0) {
         Clear();
         return;
