@@ -36,11 +36,13 @@ TEST_F(ComicRun, TheFirstComicPlaysOverThePopupAndSkipHidesItAfterTwoSeconds) {
     const json starting = Fresh("wait 1.5\n");
     EXPECT_EQ(starting["comic"], json({{"showing", true}, {"number", 0}}));
     const json& windows = starting["windows"];
-    EXPECT_NE(std::find(windows.begin(), windows.end(), "OpenPopup"), windows.end()) << "the popup waits under it";
+    EXPECT_NE(std::find(windows.begin(), windows.end(), "OpenPopup"), windows.end())
+        << "the popup waits under it";
     EXPECT_FALSE(HasButton(starting, kSkip)) << "no skipping in the first 2 s";
     EXPECT_TRUE(HasButton(starting, "ComicPanel/Panel/ContinueButton"));
 
-    const json skipped = Fresh(std::string(testsupport::kSkipFirstComic) + "tap-ui UIRoot/High/Main/OpenPopup/Content/Button\nwait 0.5\n");
+    const json skipped = Fresh(std::string(testsupport::kSkipFirstComic) +
+                               "tap-ui UIRoot/High/Main/OpenPopup/Content/Button\nwait 0.5\n");
     EXPECT_EQ(skipped["comic"]["showing"], false);
     EXPECT_EQ(skipped["state"], "GameLoopState");
 

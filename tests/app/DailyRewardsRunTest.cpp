@@ -37,7 +37,8 @@ protected:
 
 TEST_F(DailyRewardsRun, DayOneIsClaimedAndDayTwoUnlocksAtMidnight) {
     const std::string claimDayOne = "tap-ui " + kDays + "Day1/ClaimButton\nwait 0.5\n";
-    const json first = Play(testsupport::kSkipFirstComic + kOpen + kIntoArena + claimDayOne, "2025-06-01 23:59:00Z");
+    const json first =
+        Play(testsupport::kSkipFirstComic + kOpen + kIntoArena + claimDayOne, "2025-06-01 23:59:00Z");
     EXPECT_EQ(States(first), json({"Complete", "Progress", "None", "None", "None", "None", "None"}));
     EXPECT_EQ(first["dailyRewards"]["time"], "2025-06-02 00:00:00Z");
     EXPECT_FALSE(HasButton(first, kDays + "Day2/ClaimButton"));
@@ -45,8 +46,8 @@ TEST_F(DailyRewardsRun, DayOneIsClaimedAndDayTwoUnlocksAtMidnight) {
 
     // The same minute in a new install: day one claimed, and 90 s later day two is claimable.
     std::filesystem::remove_all(data.Path());
-    const json midnight =
-        Play(testsupport::kSkipFirstComic + kOpen + kIntoArena + claimDayOne + "wait 90\n", "2025-06-01 23:59:00Z");
+    const json midnight = Play(testsupport::kSkipFirstComic + kOpen + kIntoArena + claimDayOne + "wait 90\n",
+                               "2025-06-01 23:59:00Z");
     EXPECT_EQ(States(midnight), json({"Complete", "Reward", "Progress", "None", "None", "None", "None"}));
     EXPECT_EQ(midnight["dailyRewards"]["time"], "2025-06-03 00:00:00Z");
     EXPECT_TRUE(HasButton(midnight, kDays + "Day2/ClaimButton"));
@@ -56,7 +57,8 @@ TEST_F(DailyRewardsRun, DayOneIsClaimedAndDayTwoUnlocksAtMidnight) {
 // Three days on exactly one more day unlocks; a clock set back before the saved end of day
 // unlocks none.
 TEST_F(DailyRewardsRun, ThreeDaysOnUnlockOneDayAndAClockSetBackNone) {
-    Play(testsupport::kSkipFirstComic + kOpen + kIntoArena + "tap-ui " + kDays + "Day1/ClaimButton\nwait 0.5\n",
+    Play(testsupport::kSkipFirstComic + kOpen + kIntoArena + "tap-ui " + kDays +
+             "Day1/ClaimButton\nwait 0.5\n",
          "2025-06-01 23:59:00Z");
     const json later = Play("wait 2\n", "2025-06-04 12:00:00Z");
     EXPECT_EQ(States(later), json({"Complete", "Reward", "Progress", "None", "None", "None", "None"}));

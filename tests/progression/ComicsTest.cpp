@@ -151,12 +151,14 @@ protected:
         app.Instantiate("ComicPanel", [&](engine::GameObject& root) {
             panel = &root.AddComponent<game::ComicPanel>();
             engine::GameObject& content = engine.CreateObject("Panel", &root);
-            panel->RootCanvas = engine::Handle<engine::CanvasGroup>(&content.AddComponent<engine::CanvasGroup>());
+            panel->RootCanvas =
+                engine::Handle<engine::CanvasGroup>(&content.AddComponent<engine::CanvasGroup>());
             engine::GameObject& skip = engine.CreateObject("SkipButton", &content);
             panel->SkipButton = engine::Handle<engine::Button>(&skip.AddComponent<engine::Button>());
             engine::GameObject& next = engine.CreateObject("ContinueButton", &content);
             panel->ContinueButton = engine::Handle<engine::Button>(&next.AddComponent<engine::Button>());
-            panel->PagesParent = engine::Handle<engine::Transform>(&engine.CreateObject("Pages", &content).GetTransform());
+            panel->PagesParent =
+                engine::Handle<engine::Transform>(&engine.CreateObject("Pages", &content).GetTransform());
             panel->Comics = {game::DataComic{{store.FindTemplate("Templates/Comics/Comic1_Page1")}}};
         });
         engine.Step(kFrame);

@@ -30,7 +30,9 @@ protected:
     }
     ~DailyRewardsTest() override { game::DailyResetFlags::Reset(); }
 
-    static engine::WallTime At(const char* text) { return engine::WallTime(*engine::ParseUniversalTime(text)); }
+    static engine::WallTime At(const char* text) {
+        return engine::WallTime(*engine::ParseUniversalTime(text));
+    }
 
     // A new arena start: the old service goes with its countdown.
     game::DailyRewardService& Arena() {
@@ -175,8 +177,8 @@ private:
 
 // Clocks go back an hour between noon and midnight: the day ends at local midnight after the change.
 TEST_F(DailyRewardsTest, MidnightAcrossADaylightSavingChange) {
-    engine.SetWallClock(std::make_unique<ShiftingClock>(At("2025-11-01 16:00:00Z"), At("2025-11-01 18:00:00Z"),
-                                                        -4 * 3600, -5 * 3600));
+    engine.SetWallClock(std::make_unique<ShiftingClock>(At("2025-11-01 16:00:00Z"),
+                                                        At("2025-11-01 18:00:00Z"), -4 * 3600, -5 * 3600));
     game::DailyRewardService& daily = Arena();
     EXPECT_EQ(Saved().Time, "2025-11-02 05:00:00Z");
     ASSERT_TRUE(daily.ReverseTimer());

@@ -48,15 +48,17 @@ protected:
         level.Bind<game::SaveLoadService>().FromInstance(save);
         level.Bind<game::RenovationService>().Construct<game::DataScene, game::WalletService>();
         level.Bind<game::GameFactory>()
-            .Construct<game::StaticDataService, game::DataScene, engine::Context, engine::TemplateInstantiator>();
+            .Construct<game::StaticDataService, game::DataScene, engine::Context,
+                       engine::TemplateInstantiator>();
         level.Bind<game::EventService>()
             .Construct<engine::Optional<game::UIManager>, game::SaveLoadService, game::DataScene,
                        game::StaticDataService, engine::Optional<game::RenovationService>, engine::Engine,
                        engine::Optional<game::SceneLoader>, engine::Optional<engine::ResourceStore>>();
-        credits = game::LeaderboardTaskEvents::OnTaskUpgraded().Subscribe([this](game::SubTaskId kind, double score) {
-            if (kind == game::SubTaskId::CompleteEvent)
-                eventCredits.push_back(score);
-        });
+        credits = game::LeaderboardTaskEvents::OnTaskUpgraded().Subscribe(
+            [this](game::SubTaskId kind, double score) {
+                if (kind == game::SubTaskId::CompleteEvent)
+                    eventCredits.push_back(score);
+            });
     }
     ~EventsTest() override { game::SaveLoadService::SwapData(false); }
 
@@ -72,7 +74,9 @@ protected:
     game::EventService& Events() { return level.Resolve<game::EventService>(); }
     const game::DataEvent& Castle() { return **Events().DataEvents().Find(GameEventType::Castle); }
     const game::DataEvent& Bay() { return **Events().DataEvents().Find(GameEventType::Bay); }
-    static std::optional<std::string>& EndTime() { return game::SaveLoadService::EventStorage().EventData.Time; }
+    static std::optional<std::string>& EndTime() {
+        return game::SaveLoadService::EventStorage().EventData.Time;
+    }
     std::string In(seconds s) {
         return engine::FormatUniversalTime(time_point_cast<seconds>(wallClock->UtcNow() + s));
     }
@@ -220,7 +224,11 @@ TEST_F(EventsTest, TheGaugeCountsTheThresholdsAsEasyAndHard) {
     const struct {
         double profit;
         int difficulty;
-    } cases[] = {{castle.HardValue, 0}, {castle.HardValue + 1, 0}, {castle.EasyValue + 1, 1}, {castle.EasyValue, 2}, {0, 2}};
+    } cases[] = {{castle.HardValue, 0},
+                 {castle.HardValue + 1, 0},
+                 {castle.EasyValue + 1, 1},
+                 {castle.EasyValue, 2},
+                 {0, 2}};
     for (const auto& c : cases)
         EXPECT_EQ(game::EventInfoWidget::Difficulty(c.profit, castle), c.difficulty) << c.profit;
 
@@ -301,7 +309,8 @@ TEST_F(EventPanelsTest, ATimerEndingUnderTheOpenPanelLeavesEveryCardWithTheLengt
     ASSERT_EQ(General().CurrentEvent, GameEventType::None);
     for (const auto& card : panel.Cards()) {
         EXPECT_FALSE(card->Timer());
-        EXPECT_EQ(card->MainTimer->TimerText->GetText(), card->MainTimer->GetTimeText(card->Event()->EventTime));
+        EXPECT_EQ(card->MainTimer->TimerText->GetText(),
+                  card->MainTimer->GetTimeText(card->Event()->EventTime));
         EXPECT_FALSE(card->ActiveMarker->ActiveSelf());
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Console.h"
 #include "engine/di/Context.h"
 #include "engine/resources/FieldReader.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "infrastructure/audio/AudioManager.h"
@@ -22,7 +23,6 @@
 #include "meta/stats/MetaCharacterStatsService.h"
 #include "progression/daily/DailyRewardService.h"
 #include "progression/rewards/RewardService.h"
-#include "engine/resources/ResourceStore.h"
 
 namespace game {
 

@@ -26,8 +26,9 @@ void RegisterComicContent(engine::ContentRegistry& registry) {
         f.Read("skipButtonDelay", p.skipButtonDelay);
         f.Read("keepAcrossLoads", p.keepAcrossLoads);
     });
-    c.Register<ComicPageView>("ComicPageView",
-                              [](ComicPageView& p, engine::FieldReader& f) { f.ReadComponents("images", p.Images); });
+    c.Register<ComicPageView>("ComicPageView", [](ComicPageView& p, engine::FieldReader& f) {
+        f.ReadComponents("images", p.Images);
+    });
     c.Register<ComicImageView>("ComicImageView", [](ComicImageView& v, engine::FieldReader& f) {
         f.ReadComponent("canvasGroup", v.CanvasGroup);
         f.Read("fadeDuration", v.fadeDuration);

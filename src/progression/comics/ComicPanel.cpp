@@ -39,7 +39,8 @@ void ComicPanel::Start() {
     }
     if (engine::Button* skip = SkipButton.Get()) {
         skip->GetGameObject().SetActive(false);
-        AudioExtensions::ClickWithSound(*skip, [this] { SkipAll(); }, haptics_, SoundId::Tap, false);
+        AudioExtensions::ClickWithSound(
+            *skip, [this] { SkipAll(); }, haptics_, SoundId::Tap, false);
     }
     if (engine::Button* next = ContinueButton.Get()) {
         next->AddClickListener([this] {

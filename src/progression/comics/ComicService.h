@@ -43,7 +43,8 @@ public:
     int ComicCount() const { return comicCount_; }
 
 private:
-    engine::Routine Playback(std::vector<engine::Handle<ComicPageView>> pages, std::function<void()> onFinish);
+    engine::Routine Playback(std::vector<engine::Handle<ComicPageView>> pages,
+                             std::function<void()> onFinish);
     engine::Routine PlayPage(engine::Handle<ComicPageView> page);
     engine::Routine Wait(float seconds);
     engine::Routine WaitAppearance(engine::Tween tween);

@@ -101,11 +101,12 @@ void RegisterDailyRewardContent(engine::ContentRegistry& registry) {
         f.ReadComponent("titleText", p.TitleText);
     });
     c.Register<DailyRewardWidget>("DailyRewardWidget", ReadWidget);
-    c.Register<DailyBigRewardWidget>("DailyBigRewardWidget", [](DailyBigRewardWidget& w, engine::FieldReader& f) {
-        ReadWidget(w, f);
-        f.ReadComponent("secondCountText", w.SecondCountText);
-        f.ReadComponent("secondIcon", w.SecondIcon);
-    });
+    c.Register<DailyBigRewardWidget>("DailyBigRewardWidget",
+                                     [](DailyBigRewardWidget& w, engine::FieldReader& f) {
+                                         ReadWidget(w, f);
+                                         f.ReadComponent("secondCountText", w.SecondCountText);
+                                         f.ReadComponent("secondIcon", w.SecondIcon);
+                                     });
     registry.checks.push_back(CheckDailyRewards);
 }
 

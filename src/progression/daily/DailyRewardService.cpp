@@ -28,7 +28,8 @@ std::shared_ptr<const DataDailyRewards> LoadRecord(engine::ResourceStore* resour
         record = std::dynamic_pointer_cast<DataDailyRewards>(resources->ReadTagged(path + ".json"));
     if (!record) {
         if (resources)
-            engine::Console::LogError("DailyRewardService: '" + path + "' holds no daily reward record; no days");
+            engine::Console::LogError("DailyRewardService: '" + path +
+                                      "' holds no daily reward record; no days");
         return std::make_shared<DataDailyRewards>();
     }
     for (DailyRewardConfig& day : record->RewardConfig) {
@@ -155,7 +156,8 @@ bool DailyRewardService::HasReward() const {
 
 bool DailyRewardService::IsAllComplete() const {
     const auto& states = PersistentData().States;
-    return std::all_of(states.begin(), states.end(), [](SubtaskState s) { return s == SubtaskState::Complete; });
+    return std::all_of(states.begin(), states.end(),
+                       [](SubtaskState s) { return s == SubtaskState::Complete; });
 }
 
 void DailyRewardService::ClosePanel() {

@@ -46,7 +46,8 @@ void DailyRewardWidget::Init(DailyRewardService& service, size_t day) {
         text->SetText(fmt::format("Day {}", day + 1));
     if (engine::Button* button = Button.Get(); button && !bound_) {
         bound_ = true;
-        AudioExtensions::ClickWithSound(*button, [this] { OnTap(); }, haptics_);
+        AudioExtensions::ClickWithSound(
+            *button, [this] { OnTap(); }, haptics_);
     }
     if (const DailyRewardConfig* config = Config()) {
         if (engine::Text* count = CountText.Get())

@@ -29,7 +29,8 @@ std::vector<std::shared_ptr<DataReward>> DataEvent::GetRewardsDistinct() const {
         const CurrencyType type = reward->Type();
         if (type == CurrencyType::Gold)
             continue;
-        const bool seen = std::any_of(out.begin(), out.end(), [type](const auto& r) { return r->Type() == type; });
+        const bool seen =
+            std::any_of(out.begin(), out.end(), [type](const auto& r) { return r->Type() == type; });
         if (!seen)
             out.push_back(reward);
     }

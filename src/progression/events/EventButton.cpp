@@ -26,7 +26,8 @@ void EventButton::Start() {
             timer->Init(service_->ReverseTimer());
     }
     if (engine::Button* button = Button.Get())
-        AudioExtensions::ClickWithSound(*button, [this] { OnClick(); }, haptics_);
+        AudioExtensions::ClickWithSound(
+            *button, [this] { OnClick(); }, haptics_);
 }
 
 void EventButton::OnClick() {

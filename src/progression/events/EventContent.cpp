@@ -27,7 +27,8 @@ void CheckEvents(engine::ContentCheckContext& c) {
     std::map<std::string, std::pair<std::string, std::shared_ptr<DataEvent>>> events;
     for (const std::string& entry : c.store.Manifest(AssetPath::DataEvents)) {
         const std::string file = std::string(AssetPath::DataEvents) + "/" + entry + ".json";
-        auto event = c.store.Exists(file) ? std::dynamic_pointer_cast<DataEvent>(c.store.ReadTagged(file)) : nullptr;
+        auto event =
+            c.store.Exists(file) ? std::dynamic_pointer_cast<DataEvent>(c.store.ReadTagged(file)) : nullptr;
         if (!event)
             continue;
         if (!event->IconName.empty() && !c.store.FindSprite(event->IconName))
@@ -38,61 +39,70 @@ void CheckEvents(engine::ContentCheckContext& c) {
             const auto& paths = event->DataEventTasks[l].SubTaskPaths;
             for (size_t i = 0; i < paths.size(); ++i) {
                 const std::string task = paths[i] + ".json";
-                if (!c.store.Exists(task) || !std::dynamic_pointer_cast<SubTaskData>(c.store.ReadTagged(task)))
-                    c.store.Issues().Add(file, "DataEventTasks[" + std::to_string(l) + "].SubTasks[" +
-                                                   std::to_string(i) + "]",
-                                         "'" + paths[i] + "' is no sub-task record");
+                if (!c.store.Exists(task) ||
+                    !std::dynamic_pointer_cast<SubTaskData>(c.store.ReadTagged(task)))
+                    c.store.Issues().Add(
+                        file, "DataEventTasks[" + std::to_string(l) + "].SubTasks[" + std::to_string(i) + "]",
+                        "'" + paths[i] + "' is no sub-task record");
             }
         }
         events[engine::EnumToString(event->Type)] = {file, event};
     }
     // Every event level a scene plays or a renovation record leads to needs its list.
-    ForEachSceneSetting(c, "eventType", [&](const std::string& file, const std::string& where,
-                                            const engine::Json& settings, const engine::Json& scene) {
-        const std::string type = engine::TextOr(settings, "eventType", "None");
-        if (type == "None")
-            return;
-        const auto found = events.find(type);
-        if (found == events.end()) {
-            c.store.Issues().Add(file, where, "no event record of the type " + type);
-            return;
-        }
-        const DataEvent& event = *found->second.second;
-        const auto wants = [&](LevelType level, const std::string& why) {
-            if (static_cast<size_t>(level) > event.DataEventTasks.size() || static_cast<int>(level) < 1)
-                c.store.Issues().Add(found->second.first, "DataEventTasks",
-                                     "no task list for the level " + engine::EnumToString(level) + " " + why);
-        };
-        const std::string name = engine::TextOr(scene, "name", "");
-        const std::string prefix = "Event_" + type + "_";
-        if (name.rfind(prefix, 0) == 0) {
-            if (const auto level = engine::EnumParse<LevelType>(name.substr(prefix.size())))
-                wants(*level, "that " + name + " plays");
-        }
-        if (!settings["dataRenovate"].is_string())
-            return;
-        const std::string record = settings["dataRenovate"].get<std::string>() + ".json";
-        auto renovate =
-            c.store.Exists(record) ? std::dynamic_pointer_cast<DataRenovate>(c.store.ReadTagged(record)) : nullptr;
-        if (renovate && !renovate->HideButton)
-            wants(renovate->NextLevelType, "that " + name + " leads to");
-    });
+    ForEachSceneSetting(
+        c, "eventType",
+        [&](const std::string& file, const std::string& where, const engine::Json& settings,
+            const engine::Json& scene) {
+            const std::string type = engine::TextOr(settings, "eventType", "None");
+            if (type == "None")
+                return;
+            const auto found = events.find(type);
+            if (found == events.end()) {
+                c.store.Issues().Add(file, where, "no event record of the type " + type);
+                return;
+            }
+            const DataEvent& event = *found->second.second;
+            const auto wants = [&](LevelType level, const std::string& why) {
+                if (static_cast<size_t>(level) > event.DataEventTasks.size() || static_cast<int>(level) < 1)
+                    c.store.Issues().Add(
+                        found->second.first, "DataEventTasks",
+                        "no task list for the level " + engine::EnumToString(level) + " " + why);
+            };
+            const std::string name = engine::TextOr(scene, "name", "");
+            const std::string prefix = "Event_" + type + "_";
+            if (name.rfind(prefix, 0) == 0) {
+                if (const auto level = engine::EnumParse<LevelType>(name.substr(prefix.size())))
+                    wants(*level, "that " + name + " plays");
+            }
+            if (!settings["dataRenovate"].is_string())
+                return;
+            const std::string record = settings["dataRenovate"].get<std::string>() + ".json";
+            auto renovate = c.store.Exists(record)
+                                ? std::dynamic_pointer_cast<DataRenovate>(c.store.ReadTagged(record))
+                                : nullptr;
+            if (renovate && !renovate->HideButton)
+                wants(renovate->NextLevelType, "that " + name + " leads to");
+        });
 }
 
 // The coin glyph sheet a level scene names: the coin, the gold and the event's gold.
 void CheckCoinGlyphs(engine::ContentCheckContext& c) {
-    ForEachSceneSetting(c, "currencySpriteAsset", [&](const std::string& file, const std::string& where,
-                                                      const engine::Json& settings, const engine::Json&) {
-        const engine::Json& names = settings["currencySpriteAsset"];
-        if (!names.is_array() || names.size() < 3) {
-            c.store.Issues().Add(file, where, "expected three sprite names: the coin, gold and the event's gold");
-            return;
-        }
-        for (size_t i = 0; i < names.size(); ++i) {
-            if (!names[i].is_string() || !c.store.FindSprite(names[i].get<std::string>()))
-                c.store.Issues().Add(file, where + "[" + std::to_string(i) + "]", "names no sprite of a sheet");
-        }
-    });
+    ForEachSceneSetting(c, "currencySpriteAsset",
+                        [&](const std::string& file, const std::string& where, const engine::Json& settings,
+                            const engine::Json&) {
+                            const engine::Json& names = settings["currencySpriteAsset"];
+                            if (!names.is_array() || names.size() < 3) {
+                                c.store.Issues().Add(
+                                    file, where,
+                                    "expected three sprite names: the coin, gold and the event's gold");
+                                return;
+                            }
+                            for (size_t i = 0; i < names.size(); ++i) {
+                                if (!names[i].is_string() || !c.store.FindSprite(names[i].get<std::string>()))
+                                    c.store.Issues().Add(file, where + "[" + std::to_string(i) + "]",
+                                                         "names no sprite of a sheet");
+                            }
+                        });
 }
 
 void RegisterComponents(engine::ComponentRegistry& c) {

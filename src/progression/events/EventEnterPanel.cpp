@@ -27,7 +27,8 @@ void EventEnterButton::Init(const DataEvent* dataEvent) {
         label->SetText(GameExtensions::CurrentWorldState == WorldState::Event ? "Exit" : "Enter");
     if (engine::Button* button = Button.Get(); button && !bound_) {
         bound_ = true;
-        AudioExtensions::ClickWithSound(*button, [this] { ChangeLevel(); }, haptics_);
+        AudioExtensions::ClickWithSound(
+            *button, [this] { ChangeLevel(); }, haptics_);
     }
 }
 

@@ -21,7 +21,8 @@ void EventEnterRewardWidget::Inject(const engine::Resolver& resolver) {
     haptics_ = resolver.TryResolve<adapters::IHaptics>();
 }
 
-void EventEnterRewardWidget::Init(UIManager* uiManager, const std::shared_ptr<DataReward>& reward, double count) {
+void EventEnterRewardWidget::Init(UIManager* uiManager, const std::shared_ptr<DataReward>& reward,
+                                  double count) {
     uiManager_ = uiManager;
     reward_ = reward;
     if (!reward)
@@ -33,7 +34,8 @@ void EventEnterRewardWidget::Init(UIManager* uiManager, const std::shared_ptr<Da
     if (engine::Text* text = CountText.Get())
         text->SetText(WalletService::ConvertMoney(count));
     if (engine::Button* button = Button.Get(); button && dynamic_cast<const DataRewardChest*>(reward.get()))
-        AudioExtensions::ClickWithSound(*button, [this] { ShowChest(); }, haptics_);
+        AudioExtensions::ClickWithSound(
+            *button, [this] { ShowChest(); }, haptics_);
 }
 
 void EventEnterRewardWidget::ShowChest() {
@@ -55,7 +57,8 @@ void EventRewardsWidget::Init(const DataEvent& dataEvent) {
     if (!RewardTemplate || !parent || !instantiator_ || !context_)
         return;
     for (const auto& reward : dataEvent.GetRewardsDistinct()) {
-        engine::GameObject* made = instantiator_->Instantiate(*RewardTemplate, *context_, &parent->GetGameObject());
+        engine::GameObject* made =
+            instantiator_->Instantiate(*RewardTemplate, *context_, &parent->GetGameObject());
         auto* card = made ? made->GetComponent<EventEnterRewardWidget>() : nullptr;
         const double* total = dataEvent.Counts().Find(reward->Type());
         if (card)
@@ -86,7 +89,8 @@ void EventInfoWidget::Init(const EventService& service, const DataEvent& dataEve
     if (engine::GameObject* extra = ExtraInfo.Get())
         extra->SetActive(difficulty_ == 2);
     if (engine::Text* text = ExtraText.Get())
-        text->SetText(fmt::format("for this level you need minimum {}% all profit!", dataEvent.ProfitSumm() * 0.5f));
+        text->SetText(
+            fmt::format("for this level you need minimum {}% all profit!", dataEvent.ProfitSumm() * 0.5f));
 }
 
 }  // namespace game

@@ -40,8 +40,8 @@ std::optional<std::string>& EndTime() {
 }  // namespace
 
 EventService::EventService(UIManager* uiManager, SaveLoadService& saveLoadService, DataScene& dataScene,
-                           StaticDataService& staticData, RenovationService* renovationService, engine::Engine& engine,
-                           SceneLoader* sceneLoader, engine::ResourceStore* resources)
+                           StaticDataService& staticData, RenovationService* renovationService,
+                           engine::Engine& engine, SceneLoader* sceneLoader, engine::ResourceStore* resources)
     : uiManager_(uiManager),
       saveLoadService_(saveLoadService),
       dataScene_(dataScene),
@@ -65,9 +65,10 @@ EventService::EventService(UIManager* uiManager, SaveLoadService& saveLoadServic
         return;
     const size_t level = static_cast<size_t>(std::max(1, static_cast<int>(General().EventLevel))) - 1;
     if (level >= current_->DataEventTasks.size()) {
-        engine::Console::LogError(fmt::format("EventService: the event {} has no task list for its level {}; the "
-                                              "scene keeps its own",
-                                              engine::EnumToString(current_->Type), level + 1));
+        engine::Console::LogError(
+            fmt::format("EventService: the event {} has no task list for its level {}; the "
+                        "scene keeps its own",
+                        engine::EnumToString(current_->Type), level + 1));
         return;
     }
     dataScene_.LevelSubTasks = current_->DataEventTasks[level].SubTasks;
@@ -157,7 +158,8 @@ void EventService::CreatePanel(bool isEnter) {
     if (!uiManager_)
         return;
     if (isEnter) {
-        if (auto* panel = uiManager_->CreateWindow<EventEnterPanel>(WindowId::EventEnterPanel, UIContainerId::None))
+        if (auto* panel =
+                uiManager_->CreateWindow<EventEnterPanel>(WindowId::EventEnterPanel, UIContainerId::None))
             panel->Init(*this);
         return;
     }

@@ -40,7 +40,9 @@ public:
 
     // The running event's record; none without one.
     const game::DataEvent* DataEvent() const { return current_; }
-    const engine::Dictionary<GameEventType, const game::DataEvent*>& DataEvents() const { return dataEvents_; }
+    const engine::Dictionary<GameEventType, const game::DataEvent*>& DataEvents() const {
+        return dataEvents_;
+    }
     // The running event's countdown; none without one.
     game::ReverseTimer* ReverseTimer() const { return timer_.Get(); }
 
