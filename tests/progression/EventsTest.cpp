@@ -17,6 +17,7 @@
 #include "level/renovation/RenovationService.h"
 #include "online/leaderboard/LeaderboardTaskEvents.h"
 #include "progression/ProgressionTestSupport.h"
+#include "progression/chests/BoxRarePanel.h"
 #include "progression/events/EventEnterPanel.h"
 #include "progression/events/EventExitPanel.h"
 #include "progression/events/EventRewardsWidget.h"
@@ -313,6 +314,30 @@ TEST_F(EventPanelsTest, ATimerEndingUnderTheOpenPanelLeavesEveryCardWithTheLengt
                   card->MainTimer->GetTimeText(card->Event()->EventTime));
         EXPECT_FALSE(card->ActiveMarker->ActiveSelf());
     }
+}
+
+// A chest kind on a card opens the chest's information window; a chest reward without a chest
+// opens nothing.
+TEST_F(EventPanelsTest, AChestRewardCardShowsItsChest) {
+    Start();
+    Events().Init();
+    game::EventEnterPanel& panel = EntryPanel();
+    game::EventEnterRewardWidget* chestCard = nullptr;
+    for (auto* card :
+         panel.Cards().front()->GetGameObject().GetComponentsInChildren<game::EventEnterRewardWidget>()) {
+        if (card->CountText->GetText() == "1")
+            chestCard = card;
+    }
+    ASSERT_TRUE(chestCard) << "Castle's small chest";
+    chestCard->Button->Click();
+    Seconds(0.5);
+    EXPECT_TRUE(Ui().GetWindow<game::BoxRarePanel>(game::WindowId::BoxRarePanel));
+    Ui().DestroyWindow(game::WindowId::BoxRarePanel);
+
+    chestCard->Init(&Ui(), std::make_shared<game::DataRewardChest>(), 0);
+    chestCard->Button->Click();
+    Seconds(0.5);
+    EXPECT_FALSE(Ui().GetWindow<game::BoxRarePanel>(game::WindowId::BoxRarePanel));
 }
 
 // Five rewarded tasks over both levels and one without a reward: one claim shows "1/5" even with

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/data/JsonRecord.h"
 #include "engine/resources/FieldReader.h"
@@ -52,6 +53,28 @@ void WriteTree(const testsupport::TempFolder& dir, const Json& patch) {
          "dataRenovate": "Renovates/R", "eventType": "None"}}], "objects": []})");
 }
 
+// A patch that breaks one record, and the issue the check must report for it.
+struct BrokenCase {
+    const char* name;
+    const char* patch;
+    std::string file;
+    std::string path;
+};
+
+// Each case's tree, written with its patch, reports its issue.
+template <typename Write>
+void ExpectEachReported(const std::vector<BrokenCase>& cases, Write write, const engine::ContentRegistry& registry) {
+    for (const BrokenCase& c : cases) {
+        testsupport::TempFolder dir;
+        write(dir, Json::parse(c.patch));
+        const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), registry);
+        bool found = false;
+        for (const auto& i : issues.All())
+            found |= i.file == c.file && i.path == c.path;
+        EXPECT_TRUE(found) << c.name << ": " << (issues.Empty() ? "no issue" : issues.All().front().Describe());
+    }
+}
+
 TEST(ProgressionContent, ALevelWhoseProgressionRecordsResolveChecksClean) {
     testsupport::TempFolder dir;
     WriteTree(dir, Json::object());
@@ -60,13 +83,7 @@ TEST(ProgressionContent, ALevelWhoseProgressionRecordsResolveChecksClean) {
 }
 
 TEST(ProgressionContent, TheCheckRefusesRecordsThePlayCannotUse) {
-    struct Case {
-        const char* name;
-        const char* patch;
-        std::string file;
-        std::string path;
-    };
-    const Case cases[] = {
+    const std::vector<BrokenCase> cases = {
         {"a kind outside 1 to 12", R"({"Tasks/A.json": {"taskId": "CompleteCore"}})", "Tasks/A.json", "taskId"},
         {"a workshop kind without its record", R"({"Tasks/A.json": {"$type": "SubTaskData"}})", "Tasks/A.json",
          "$type"},
@@ -79,20 +96,8 @@ TEST(ProgressionContent, TheCheckRefusesRecordsThePlayCannotUse) {
          R"({"Req/X.json": {"$type": "WorkshopLevelTask", "workshopType": "Dagger", "level": 2}})",
          "Renovates/R.json", "tasks[0]"},
     };
-    for (const Case& c : cases) {
-        testsupport::TempFolder dir;
-        WriteTree(dir, Json::parse(c.patch));
-        const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), MakeRegistry());
-        bool found = false;
-        for (const auto& i : issues.All())
-            found |= i.file == c.file && i.path == c.path;
-        EXPECT_TRUE(found) << c.name << ": " << (issues.Empty() ? "no issue" : issues.All().front().Describe());
-    }
+    ExpectEachReported(cases, WriteTree, MakeRegistry());
 }
-
-}  // namespace
-
-namespace {
 
 // A two-day reward cycle and one event of one level whose scene is the event's last level; each
 // patch breaks one record.
@@ -140,13 +145,7 @@ TEST(ProgressionContent, TheDailyCycleAndTheEventsAreCheckedForWhatTheirScreensS
         for (const auto& issue : issues.All())
             ADD_FAILURE() << issue.Describe();
     }
-    struct Case {
-        const char* name;
-        const char* patch;
-        std::string file;
-        std::string path;
-    };
-    const Case cases[] = {
+    const std::vector<BrokenCase> cases = {
         {"a last day with one reward",
          R"({"StaticData/DataDailyRewards.json": {"RewardConfig": [{"Rewards": ["Rewards/G"], "Icons": ["I"]}]}})",
          "StaticData/DataDailyRewards.json", "RewardConfig[0].Rewards"},
@@ -160,15 +159,7 @@ TEST(ProgressionContent, TheDailyCycleAndTheEventsAreCheckedForWhatTheirScreensS
         {"a renovation leading to an event level without tasks", R"({"Renovates/E.json": {"hideButton": false}})",
          "StaticData/Events/Castle.json", "DataEventTasks"},
     };
-    for (const Case& c : cases) {
-        testsupport::TempFolder dir;
-        WriteDailyAndEventTree(dir, Json::parse(c.patch));
-        const engine::ResourceIssues issues = engine::CheckResources(dir.Path(), MakeDailyAndEventRegistry());
-        bool found = false;
-        for (const auto& i : issues.All())
-            found |= i.file == c.file && i.path == c.path;
-        EXPECT_TRUE(found) << c.name << ": " << (issues.Empty() ? "no issue" : issues.All().front().Describe());
-    }
+    ExpectEachReported(cases, WriteDailyAndEventTree, MakeDailyAndEventRegistry());
 }
 
 }  // namespace
