@@ -48,10 +48,12 @@
 #include "engine/runtime/VirtualClockDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "frontend/FrontEnd.h"
+#include "infrastructure/bootstrap/DailyResetFlags.h"
 #include "infrastructure/bootstrap/GameBootstrap.h"
 #include "infrastructure/content/GameContent.h"
 #include "infrastructure/input/InputSettings.h"
 #include "infrastructure/installers/ProjectServicesInstaller.h"
+#include "infrastructure/shared/GameExtensions.h"
 #include "infrastructure/save/SaveCipherSettings.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/ISceneLoadGate.h"
@@ -136,6 +138,8 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
     game::BattleCounters::Reset();
     // Each run starts like a new process: a save folder without files gives a new save.
     game::SaveLoadService::ResetStorage();
+    game::GameExtensions::CurrentWorldState = game::WorldState::Core;
+    game::DailyResetFlags::Reset();
 
     // A window when a display is there; otherwise the headless run, said in one line.
     bool headless = options.headless;

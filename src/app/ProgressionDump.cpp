@@ -8,6 +8,11 @@
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/DataScene.h"
 #include "level/renovation/RenovationService.h"
+#include "infrastructure/ticks/ReverseTimer.h"
+#include "progression/comics/ComicPanel.h"
+#include "progression/daily/DailyRewardService.h"
+#include "progression/events/DataEvent.h"
+#include "progression/events/EventService.h"
 #include "progression/renovation/MainTask.h"
 #include "progression/rewards/DataReward.h"
 #include "progression/subtasks/LevelSubTaskService.h"
@@ -80,6 +85,58 @@ nlohmann::json Renovation(engine::Engine& engine, engine::SceneManager& scenes) 
     return {{"requirements", std::move(requirements)}, {"canRenovate", service->CanRenovation()}};
 }
 
+nlohmann::json DailyRewards(const game::DailyRewardService* service) {
+    const game::DailyRewardPersistentData& data = game::SaveLoadService::Storage().GeneralData->DailyRewardPersistentData;
+    nlohmann::json states = nlohmann::json::array();
+    for (game::SubtaskState state : data.States)
+        states.push_back(engine::EnumToString(state));
+    const game::ReverseTimer* timer = service ? service->ReverseTimer() : nullptr;
+    return {{"time", data.Time},
+            {"states", std::move(states)},
+            {"secondsLeft", timer ? nlohmann::json(timer->RemainingSeconds()) : nlohmann::json()}};
+}
+
+nlohmann::json Comic(engine::Engine& engine) {
+    const auto panels = engine.FindObjectsOfType<game::ComicPanel>();
+    const game::ComicPanel* panel = panels.empty() ? nullptr : panels.front();
+    const int number = panel ? panel->Number() : -1;
+    return {{"showing", panel && panel->IsShowing()},
+            {"number", number >= 0 ? nlohmann::json(number) : nlohmann::json()}};
+}
+
+nlohmann::json Event(const game::EventService* service) {
+    const game::GeneralData& general = *game::SaveLoadService::Storage().GeneralData;
+    nlohmann::json opened = nlohmann::json::array();
+    for (game::GameEventType type : general.OpenedEvents)
+        opened.push_back(engine::EnumToString(type));
+    const auto& end = game::SaveLoadService::EventStorage().EventData.Time;
+    const game::ReverseTimer* timer = service ? service->ReverseTimer() : nullptr;
+    nlohmann::json tasks = nlohmann::json::array();
+    const game::DataEvent* event = service ? service->DataEvent() : nullptr;
+    const auto& saved = game::SaveLoadService::EventStorage().TaskData.SubTaskPersistentDatas;
+    size_t position = 0;
+    for (size_t level = 0; event && level < event->DataEventTasks.size(); ++level) {
+        for (const auto& task : event->DataEventTasks[level].SubTasks) {
+            const game::SubTaskPersistentData entry =
+                position < saved.size() ? saved[position] : game::SubTaskPersistentData{};
+            ++position;
+            tasks.push_back({{"level", level + 1},
+                             {"kind", task ? engine::EnumToString(task->TaskId) : std::string()},
+                             {"value", entry.Value},
+                             {"count", task ? task->Count : 0},
+                             {"state", engine::EnumToString(entry.State)}});
+        }
+    }
+    return {{"current", general.CurrentEvent == game::GameEventType::None
+                            ? nlohmann::json()
+                            : nlohmann::json(engine::EnumToString(general.CurrentEvent))},
+            {"level", engine::EnumToString(general.EventLevel)},
+            {"opened", std::move(opened)},
+            {"endTime", end && !end->empty() ? nlohmann::json(*end) : nlohmann::json()},
+            {"secondsLeft", timer ? nlohmann::json(timer->RemainingSeconds()) : nlohmann::json()},
+            {"tasks", std::move(tasks)}};
+}
+
 }  // namespace
 
 void DumpProgression(engine::Engine& engine, engine::SceneManager& scenes, nlohmann::json& dump) {
@@ -87,6 +144,9 @@ void DumpProgression(engine::Engine& engine, engine::SceneManager& scenes, nlohm
     dump["subTasks"] = SubTasks(FindService<game::LevelSubTaskService>(engine, scenes));
     dump["chests"] = Chests();
     dump["renovation"] = Renovation(engine, scenes);
+    dump["dailyRewards"] = DailyRewards(FindService<game::DailyRewardService>(engine, scenes));
+    dump["comic"] = Comic(engine);
+    dump["event"] = Event(FindService<game::EventService>(engine, scenes));
 }
 
 }  // namespace app

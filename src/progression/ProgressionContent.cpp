@@ -18,6 +18,9 @@
 #include "progression/chests/ItemRewardPopup.h"
 #include "progression/chests/UIChest.h"
 #include "progression/chests/UIChestButton.h"
+#include "progression/comics/ComicContent.h"
+#include "progression/daily/DailyRewardContent.h"
+#include "progression/events/EventContent.h"
 #include "progression/renovation/LevelTaskWidget.h"
 #include "progression/renovation/RequirementKinds.h"
 #include "progression/rewards/DataRewardKinds.h"
@@ -287,6 +290,9 @@ void RegisterProgressionContent(engine::ContentRegistry& registry) {
     RegisterRecords(registry.records);
     RegisterComponents(registry.components);
     registry.checks.push_back([](engine::ContentCheckContext& c) { ProgressionCheck(c).Run(); });
+    RegisterDailyRewardContent(registry);
+    RegisterComicContent(registry);
+    RegisterEventContent(registry);
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@
 namespace {
 
 const std::string kEnter =
-    "wait 1\n"
+    std::string(testsupport::kSkipFirstComic) +
     "tap-ui UIRoot/High/Main/OpenPopup/Content/Button\nwait 0.5\n"
     "tap-ui UIRoot/HUD/Main/MetaEnterButton/EnterButton\nwait 3.5\n"
     "tap-ui UIRoot/HUD/Meta/MetaBottom/FightButton\nwait 0.5\n"

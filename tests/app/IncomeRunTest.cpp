@@ -48,7 +48,8 @@ protected:
 // then a menu upgrade from the upgrade window, the free first skill and the boost ad; later starts
 // keep the boost while its time lasts.
 TEST_F(IncomeRun, AnUpgradeASkillAndTheAdBoostAreBoughtAndTheBoostOutlivesAShortAbsence) {
-    const std::string open = "wait 1\ntap-ui UIRoot/High/Main/OpenPopup/Content/Button\nwait 0.2\n";
+    const std::string open =
+        std::string(testsupport::kSkipFirstComic) + "tap-ui UIRoot/High/Main/OpenPopup/Content/Button\nwait 0.2\n";
     const std::string dagger = "tap-world Spot_Dagger\nwait 0.2\ntap-ui " + kWindows +
                                "BuyWorkshopPanel/Button\nwait 0.5\n"
                                "tap-world SlotCrate\nwait 60\n";

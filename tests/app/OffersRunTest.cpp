@@ -16,6 +16,8 @@ namespace {
 
 const std::string kWindows = "UIRoot/Normal/Main/";
 const std::string kOpen = "wait 1\ntap-ui UIRoot/High/Main/OpenPopup/Content/Button\nwait 0.2\n";
+// The same on a fresh save, whose first comic plays over the popup.
+const std::string kFirstOpen = testsupport::kSkipFirstComic + kOpen;
 const std::string kDagger = "tap-world Spot_Dagger\nwait 0.2\ntap-ui " + kWindows +
                             "BuyWorkshopPanel/Button\nwait 0.5\ntap-world SlotCrate\nwait 0.5\n";
 
@@ -47,7 +49,7 @@ protected:
 // hour's income and its Get button pays it; an hour in the background offers it again. A clock set
 // back offers nothing, and the next start counts from the time the game really left.
 TEST_F(OffersRun, TheIncomeOfAnHourAwayIsOfferedAfterAQuitAndAfterTheBackground) {
-    const Run first = Play(kOpen + kDagger + "wait 3\n", origin);
+    const Run first = Play(kFirstOpen + kDagger + "wait 3\n", origin);
     ASSERT_EQ(first.dump["workshops"].size(), 1u) << first.dump["workshops"];
     EXPECT_TRUE(first.dump["offlineIncome"].is_null());
 
@@ -105,7 +107,7 @@ TEST_F(OffersRun, TheInvestorsClaimPaysItsRewardAndAVisitUnderThePopupLeavesNoBu
 TEST_F(OffersRun, TheFavouriteRunsItsMinuteAcrossARestartThenCoolsDown) {
     const std::string widget = kWindows + "ActiveSkillsPanel/Content/Widget/";
     const Run first =
-        Play(kOpen + kDagger + "tap-ui UIRoot/HUD/Main/ActiveSkillTimer/Button\nwait 0.5\ntap-ui " + widget +
+        Play(kFirstOpen + kDagger + "tap-ui UIRoot/HUD/Main/ActiveSkillTimer/Button\nwait 0.5\ntap-ui " + widget +
                  "StartButton\nwait 0.5\ntap-ui " + kWindows +
                  "FavoriteProductPanel/Content/Cards/FavoriteProduct_Dagger\nwait 0.5\ntap-ui " + widget +
                  "StartButton\nwait 5\n",

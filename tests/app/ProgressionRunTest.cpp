@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(ProgressionRun, ClaimsPayAndQueueAChestThatOpensIntoWardrobeItems) {
-    const json bought = Play(Tap(kPopup) + "tap-world Spot_Dagger\nwait 0.2\n" +
+    const json bought = Play(testsupport::kSkipFirstComic + Tap(kPopup) + "tap-world Spot_Dagger\nwait 0.2\n" +
                              Tap("UIRoot/Normal/Main/BuyWorkshopPanel/Button"));
     const json& first = bought["subTasks"]["list"][0];
     EXPECT_EQ(first["kind"], "OpenForge");

@@ -56,7 +56,7 @@ TEST_F(RenovationRun, RenovatingTheFirstLevelLoadsTheSecondAndSavesIt) {
                       {"MoneyData", {{"Money", 600}}},
                       {"WorkshopData", {{"WorkshopsLevels", {{"Dagger", 2}}}}}});
     const nlohmann::json won =
-        Play(std::string("wait 1\ntap-ui ") + kPopupButton +
+        Play(std::string(testsupport::kSkipFirstComic) + "tap-ui " + kPopupButton +
              "\nwait 0.5\ntap-ui UIRoot/HUD/Main/Bottom/RenovateButton\nwait 0.5\n"
              "tap-ui UIRoot/Normal/Main/RenovatePanel/Content/RenovateButton\nwait 2\n");
     EXPECT_EQ(won["scenes"], nlohmann::json::array({"Story_Location_2", "Meta"}));
@@ -64,6 +64,8 @@ TEST_F(RenovationRun, RenovatingTheFirstLevelLoadsTheSecondAndSavesIt) {
     EXPECT_EQ(won["gold"], 10.0);  // the won world starts anew
     EXPECT_EQ(won["workshops"], nlohmann::json::array());
     EXPECT_TRUE(HasWindow(won, "OpenPopup"));
+    // The first level's comic plays on over the load of the second.
+    EXPECT_EQ(won["comic"], nlohmann::json({{"showing", true}, {"number", 1}}));
 
     const nlohmann::json next = Play("wait 1\n");
     EXPECT_EQ(next["scenes"], nlohmann::json::array({"Story_Location_2", "Meta"}));
@@ -73,7 +75,7 @@ TEST_F(RenovationRun, TheHudButtonOpensTheRenovateWindowAndShortOfGoldNothingIsW
     WriteMainStorage({{"Version", 1},
                       {"MoneyData", {{"Money", 499}}},
                       {"WorkshopData", {{"WorkshopsLevels", {{"Dagger", 2}}}}}});
-    const nlohmann::json dump = Play(std::string("wait 1\ntap-ui ") + kPopupButton +
+    const nlohmann::json dump = Play(std::string(testsupport::kSkipFirstComic) + "tap-ui " + kPopupButton +
                                      "\nwait 0.5\ntap-ui UIRoot/HUD/Main/Bottom/RenovateButton\nwait 0.5\n");
     EXPECT_EQ(dump["scenes"], nlohmann::json::array({"Story_Location_1", "Meta"}));
     EXPECT_TRUE(HasWindow(dump, "RenovatePanel"));
@@ -83,7 +85,7 @@ TEST_F(RenovationRun, TheHudButtonOpensTheRenovateWindowAndShortOfGoldNothingIsW
 // level, the buy card builds the first workshop and its slot crate is opened, the upgrade card
 // meets the requirement, the shop earns the price and the renovate window wins the level.
 TEST_F(RenovationRun, AFreshLevelIsBoughtPlayedAndRenovatedThroughItsWindows) {
-    const std::string open = std::string("wait 1\ntap-ui ") + kPopupButton + "\nwait 0.2\n";
+    const std::string open = std::string(testsupport::kSkipFirstComic) + "tap-ui " + kPopupButton + "\nwait 0.2\n";
     const std::string build =
         "tap-world Spot_Dagger\nwait 0.2\ntap-ui UIRoot/Normal/Main/BuyWorkshopPanel/Button\nwait 0.5\n"
         "tap-world SlotCrate\nwait 60\n";

@@ -11,6 +11,7 @@
 #include "infrastructure/save/SaveLoadService.h"
 #include "support/LogCapture.h"
 #include "support/OwnDataFolder.h"
+#include "support/ScriptedRun.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -151,7 +152,8 @@ TEST(ScriptRun, ATapOnAPurchaseSpotThroughTheCameraRayAsksForItsBuyCard) {
     testsupport::LogCapture log;
     // A new level starts under its open popup, which covers the world until it is pressed.
     const ScriptRun r = Play(
-        "wait 1\ntap-ui UIRoot/High/Main/OpenPopup/Content/Button\nwait 0.2\n# the first spot\n"
+        std::string(testsupport::kSkipFirstComic) +
+        "tap-ui UIRoot/High/Main/OpenPopup/Content/Button\nwait 0.2\n# the first spot\n"
         "tap-world Spot_Dagger\nwait 0.2\n");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(askedForTheCard(log, r.Dump()));
@@ -179,7 +181,8 @@ TEST(ScriptRun, TheDumpListsClickablesWorkshopsButtonsAndServed) {
 // then opens its upgrade card.
 TEST(ScriptRun, TheBuyCardOfTheFirstSpotBuildsItsWorkshopAndTheWorkshopOpensItsUpgradeCard) {
     const char* const card = "UIRoot/Normal/Main/BuyWorkshopPanel/Button";
-    const std::string open = "wait 1\ntap-ui UIRoot/High/Main/OpenPopup/Content/Button\nwait 0.2\n";
+    const std::string open =
+        std::string(testsupport::kSkipFirstComic) + "tap-ui UIRoot/High/Main/OpenPopup/Content/Button\nwait 0.2\n";
     const ScriptRun shown = Play(open + "tap-world Spot_Dagger\nwait 0.2\n");
     ASSERT_EQ(shown.code, 0) << shown.err;
     const nlohmann::json buttons = shown.Dump()["buttons"];

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(SettingsRun, SoundSwitchedOffFromTheHudStaysOffAtTheNextStartAndTheTermsOpen) {
-    const json off = Play(Tap(kPopup) + Tap(kSettingsButton) + Tap(kSettings + "Sound/Switcher", 0.2) +
+    const json off = Play(testsupport::kSkipFirstComic + Tap(kPopup) + Tap(kSettingsButton) + Tap(kSettings + "Sound/Switcher", 0.2) +
                           Tap(kSettings + "PrivacyButton"));
     EXPECT_EQ(off["settings"], json({{"vibro", true}, {"sound", false}, {"music", true}})) << off["settings"];
     EXPECT_EQ(off["mixer"]["CoreSFX"], -80.0);
@@ -66,7 +66,7 @@ TEST_F(SettingsRun, SoundSwitchedOffFromTheHudStaysOffAtTheNextStartAndTheTermsO
 }
 
 TEST_F(SettingsRun, TheDebugWindowFillsTheCrystalsGrantsEveryItemAndWinsIntoTheNextLevel) {
-    const json won = Play(Tap(kPopup) + Tap(kSettingsButton) + Tap(kSettings + "DebugButton") +
+    const json won = Play(testsupport::kSkipFirstComic + Tap(kPopup) + Tap(kSettingsButton) + Tap(kSettings + "DebugButton") +
                           Tap(kDebug + "CrystalButton") + Tap(kDebug + "ItemsButton") +
                           Tap(kDebug + "WinButton") + "wait 3\n");
     ASSERT_FALSE(won["scenes"].empty());

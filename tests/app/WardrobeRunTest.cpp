@@ -10,6 +10,7 @@
 #include "infrastructure/save/SaveLoadService.h"
 #include "support/GameRun.h"
 #include "support/OwnDataFolder.h"
+#include "support/ScriptedRun.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -88,7 +89,7 @@ protected:
 };
 
 TEST_F(WardrobeRun, AFreshGamesWardrobeButtonOpensTheWardrobe) {
-    const json dump = Play(Tap(kPopup) + Tap(kWardrobeButton));
+    const json dump = Play(testsupport::kSkipFirstComic + Tap(kPopup) + Tap(kWardrobeButton));
     const json& windows = dump["windows"];
     EXPECT_NE(std::find(windows.begin(), windows.end(), "WardrobePopup"), windows.end()) << windows;
     EXPECT_EQ(dump["wardrobe"], json::array());

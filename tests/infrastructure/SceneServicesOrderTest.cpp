@@ -52,6 +52,8 @@
 #include "meta/equipment/MetaCharacterEquipService.h"
 #include "meta/stats/MetaCharacterStatsService.h"
 #include "progression/chests/ChestsService.h"
+#include "progression/daily/DailyRewardService.h"
+#include "progression/events/EventService.h"
 #include "progression/rewards/RewardService.h"
 #include "progression/subtasks/GameTaskService.h"
 #include "progression/subtasks/LevelSubTaskService.h"
@@ -121,6 +123,7 @@ TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
         TypeName<game::WorkshopService>(),
         TypeName<game::CustomizeService>(),
         TypeName<game::SkillsService>(),
+        TypeName<game::EventService>(),
         TypeName<game::RewardService>(),
         TypeName<game::GameTaskService>(),
         TypeName<game::RenovationService>(),
@@ -234,7 +237,8 @@ TEST(SceneServicesOrder, TheArenaSceneBindsItsServicesInItsInstallersOrder) {
         Names(arena.BoundTypes()),
         (std::vector<std::string>{
             TypeName<game::LoadMetaState>(), TypeName<game::MetaDataScene>(), TypeName<game::MetaUIManager>(),
-            TypeName<game::ChangeCameraService>(), TypeName<game::MetaCharacterStatsService>(),
+            TypeName<game::DailyRewardService>(), TypeName<game::ChangeCameraService>(),
+            TypeName<game::MetaCharacterStatsService>(),
             TypeName<game::MetaCharacterEquipService>(), TypeName<game::MetaGameFactory>(),
             TypeName<game::MetaGameService>(), TypeName<game::MetaBattleService>()}));
     const std::vector<std::string> initialized = {TypeName<game::MetaUIManager>(),

@@ -13,6 +13,7 @@
 #include "level/wardrobe/CustomizeService.h"
 #include "monetization/AdInterstitialManager.h"
 #include "progression/chests/ChestsService.h"
+#include "progression/events/EventService.h"
 #include "progression/rewards/RewardService.h"
 #include "progression/subtasks/LevelSubTaskService.h"
 #include "progression/subtasks/SubTasksConcreteService.h"
@@ -31,7 +32,8 @@ inline void BindProgression(engine::Context& level) {
     level.Bind<game::SubTasksConcreteService>()
         .Construct<game::DataScene, engine::Optional<game::BattleEventDataScene>>();
     level.Bind<game::LevelSubTaskService>()
-        .Construct<game::DataScene, game::SubTasksConcreteService, game::RewardService, engine::Engine>();
+        .Construct<game::DataScene, game::SubTasksConcreteService, game::RewardService, engine::Engine,
+                   engine::Optional<game::EventService>>();
 }
 
 }  // namespace testsupport

@@ -9,6 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Application.h"
+#include "engine/data/UniversalTime.h"
+#include "infrastructure/bootstrap/GameBootstrap.h"
+#include "infrastructure/save/SaveLoadService.h"
 #include "support/GameRun.h"
 #include "support/TempFolder.h"
 
@@ -18,6 +21,9 @@ struct PlayedRun {
     nlohmann::json dump;
     double seconds = 0;  // of the clock, when the run ended
 };
+
+// A fresh save plays the first comic over the opening popup; its skip button shows 2 s into it.
+inline constexpr const char* kSkipFirstComic = "wait 3\ntap-ui ComicPanel/Panel/SkipButton\nwait 0.5\n";
 
 // A headless run of the game (seed 17) that plays the script, written into the folder, with the
 // options `more` sets; its dump (the last line of its output) and the clock's last whole second.
@@ -40,6 +46,18 @@ inline PlayedRun PlayTimed(const TempFolder& scripts, const std::string& script,
     const size_t status = text.rfind("\nt=");
     run.seconds = status == std::string::npos ? 0 : std::stod(text.substr(status + 3));
     return run;
+}
+
+// A run without the tutorial whose wall clock starts at the moment ("yyyy-MM-dd HH:mm:ssZ"); its
+// dump. The save records are reset after it, as a new process would find them.
+inline nlohmann::json PlayUntutoredAt(const TempFolder& scripts, const std::string& script, const char* clock) {
+    const nlohmann::json dump = PlayTimed(scripts, script, [clock](app::Options& o) {
+                                    o.noTutorial = true;
+                                    o.clockStart = *engine::ParseUniversalTime(clock);
+                                }).dump;
+    game::GameBootstrap::EnableTutorial = false;
+    game::SaveLoadService::ResetStorage();
+    return dump;
 }
 
 // The same run's dump alone.

@@ -55,6 +55,9 @@
 #include "monetization/AdInterstitialManager.h"
 #include "progression/ProgressionRecords.h"
 #include "progression/chests/ChestsService.h"
+#include "progression/comics/ComicService.h"
+#include "progression/daily/DailyRewardService.h"
+#include "progression/events/EventService.h"
 #include "progression/rewards/RewardService.h"
 #include "progression/subtasks/GameTaskService.h"
 #include "progression/subtasks/LevelSubTaskService.h"
@@ -97,6 +100,16 @@ void SceneInstaller(engine::Context& context, engine::FieldReader& f) {
         if (auto* resources = context.TryResolve<engine::ResourceStore>())
             data->Upgrades = UpgradeRecords::Load(*resources, upgrades);
     }
+    // The coin glyph sheet: its sprite names, entry and glyph i the i-th.
+    std::vector<std::string> glyphs;
+    if (f.Read("currencySpriteAsset", glyphs)) {
+        if (auto* resources = context.TryResolve<engine::ResourceStore>()) {
+            auto sheet = std::make_shared<engine::TextSpriteSheet>("currencySpriteAsset");
+            for (const std::string& name : glyphs)
+                sheet->AddEntry(name, sheet->AddGlyph(resources->FindSprite(name)));
+            data->CurrencySpriteAsset = std::move(sheet);
+        }
+    }
     f.Read("cameraBounds", data->CameraBounds);
     f.ReadComponents("orderPoint", data->OrderPoint);
     f.ReadComponents("workShopBase", data->WorkShopBase);
@@ -111,12 +124,15 @@ void BindStates(engine::Context& context) {
     context.Bind<LoadLevelState>()
         .Construct<DataScene, RoutineRunner, engine::Optional<UIManager>, engine::Optional<GameFactory>,
                    engine::Optional<engine::Engine>, engine::Optional<CustomizeService>,
-                   engine::Optional<SkillsService>, engine::Optional<ChestsService>>();
+                   engine::Optional<SkillsService>, engine::Optional<ChestsService>,
+                   engine::Optional<EventService>>();
     context.Bind<GameLoopState>().Construct<engine::Engine>();
     context.Bind<GamePauseState>().Construct<engine::Engine>();
     context.Bind<GameWinState>()
-        .Construct<SaveLoadService, DataScene, SceneLoader, engine::Optional<ChestsService>>();
-    context.Bind<GameOpenState>().Construct<engine::Engine, DataScene, engine::Optional<UIManager>>();
+        .Construct<SaveLoadService, DataScene, SceneLoader, engine::Optional<ChestsService>,
+                   engine::Optional<ComicService>>();
+    context.Bind<GameOpenState>()
+        .Construct<engine::Engine, DataScene, engine::Optional<UIManager>, engine::Optional<ComicService>>();
 }
 
 void BindMachine(engine::Context& context) {
@@ -160,6 +176,10 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     context.Bind<CustomizeService>().Construct<StaticDataService, engine::Optional<UIManager>>();
     // The skill values the staff, counters and tip jars read come from the save through it.
     context.Bind<SkillsService>().As<ISkillValues>().Construct<StaticDataService, UIManager>();
+    context.Bind<EventService>()
+        .Construct<engine::Optional<UIManager>, SaveLoadService, DataScene, StaticDataService,
+                   engine::Optional<RenovationService>, engine::Engine, engine::Optional<SceneLoader>,
+                   engine::Optional<engine::ResourceStore>>();
     BindRewardService(context);
     context.Bind<GameTaskService>();
     context.Bind<RenovationService>().Construct<DataScene, WalletService>();
@@ -167,7 +187,8 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
     context.Bind<CameraShakeService>().Construct<DataScene, RoutineRunner, engine::Engine>();
     BindTransitionService(context);
     context.Bind<LevelSubTaskService>()
-        .Construct<DataScene, SubTasksConcreteService, RewardService, engine::Engine>();
+        .Construct<DataScene, SubTasksConcreteService, RewardService, engine::Engine,
+                   engine::Optional<EventService>>();
     BindChestsService(context);
     context.Bind<ActiveSkillService>()
         .Construct<UIManager, GameData, WorkshopService, OrderService, engine::Engine>();
@@ -213,7 +234,8 @@ void RegisterGameInstallers(engine::InstallerRegistry& registry) {
     registry.Register("MetaStateMachineInstaller", [](engine::Context& c, engine::FieldReader&) {
         c.Bind<LoadMetaState>()
             .Construct<engine::Optional<MetaUIManager>, engine::Optional<MetaCharacterEquipService>,
-                       engine::Optional<MetaBattleService>, engine::Optional<MetaGameService>>();
+                       engine::Optional<MetaBattleService>, engine::Optional<MetaGameService>,
+                       engine::Optional<DailyRewardService>>();
     });
     registry.Register("AudioManagerInstaller", AudioManagerInstaller);
     registry.Register("GameFactoryInstaller",

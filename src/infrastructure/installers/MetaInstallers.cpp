@@ -3,6 +3,7 @@
 #include "engine/core/Console.h"
 #include "engine/di/Context.h"
 #include "engine/resources/FieldReader.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "infrastructure/audio/AudioManager.h"
@@ -20,6 +21,8 @@
 #include "meta/battle/MetaGameService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
 #include "meta/stats/MetaCharacterStatsService.h"
+#include "progression/daily/DailyRewardService.h"
+#include "progression/rewards/RewardService.h"
 
 namespace game {
 
@@ -69,6 +72,12 @@ void MetaBattleServiceInstaller(engine::Context& context, engine::FieldReader&) 
                    engine::Context>();
 }
 
+void DailyRewardServiceInstaller(engine::Context& context, engine::FieldReader&) {
+    context.Bind<DailyRewardService>()
+        .Construct<RewardService, engine::Engine, engine::Optional<MetaUIManager>,
+                   engine::Optional<engine::ResourceStore>>();
+}
+
 }  // namespace
 
 void RegisterMetaInstallers(engine::InstallerRegistry& registry) {
@@ -79,6 +88,7 @@ void RegisterMetaInstallers(engine::InstallerRegistry& registry) {
     registry.Register("MetaGameFactoryInstaller", MetaGameFactoryInstaller);
     registry.Register("MetaGameInstaller", MetaGameInstaller);
     registry.Register("MetaBattleServiceInstaller", MetaBattleServiceInstaller);
+    registry.Register("DailyRewardServiceInstaller", DailyRewardServiceInstaller);
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "monetization/AdInterstitialManager.h"
 #include "online/connectivity/InternetConnectionService.h"
 #include "online/firebase/FirebaseServicesManager.h"
+#include "progression/comics/ComicService.h"
 
 namespace game {
 
@@ -53,6 +54,7 @@ void ProjectServicesInstaller::InstallBindings(engine::Context& context) {
     context.Bind<SaveLoadService>()
         .Construct<engine::IFileService, engine::IWallClock, engine::IRandomBytes, SaveCipherSettings>();
     context.Bind<RoutineRunner>().Construct<engine::Engine>();
+    context.Bind<ComicService>().Construct<RoutineRunner, engine::Engine>();
     if (online_) {
         context.Bind<engine::HttpClient>().FromInstance(online_->http);
         context.Bind<adapters::IBackendSdk>().FromInstance(online_->backendSdk);

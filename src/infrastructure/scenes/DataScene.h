@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/TextSpriteSheet.h"
 #include "infrastructure/enums/GameEventType.h"
 #include "infrastructure/enums/GameType.h"
 #include "infrastructure/helpers/Point.h"
@@ -49,6 +50,9 @@ struct DataScene {
     std::vector<std::shared_ptr<DataUpgrade>> Upgrades;
     game::GameType GameType = game::GameType::Main;
     GameEventType EventType = GameEventType::None;
+    // The coin glyphs of the level's texts: entry 0 is the coin, shown by glyph 1 (gold) or, in an
+    // event world, glyph 2 (the event's gold). None without the setting.
+    std::shared_ptr<engine::TextSpriteSheet> CurrencySpriteAsset;
     float CameraSwipeSpeed = 25;
 };
 

@@ -48,6 +48,14 @@ engine::WallTime DateTimeExtensions::After(const engine::IWallClock& clock, doub
     return clock.UtcNow() + milliseconds(static_cast<int64_t>(std::llround(seconds * 1000.0)));
 }
 
+int64_t DateTimeExtensions::SecondsLeft(const std::string& text, const engine::IWallClock& clock) {
+    return (GetDateTime(text, clock) - engine::UtcNowSeconds(clock)).count();
+}
+
+int64_t DateTimeExtensions::SecondsLeft(const std::optional<std::string>& text, const engine::IWallClock& clock) {
+    return (GetDateTime(text, clock) - engine::UtcNowSeconds(clock)).count();
+}
+
 engine::WallTime DateTimeExtensions::NextLocalMidnight(const engine::IWallClock& clock) {
     const engine::WallTime now = clock.UtcNow();
     const auto localNow = now + seconds(clock.LocalOffsetSeconds(now));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ public:
                            const engine::IWallClock& clock);
     // The next local midnight, in UTC.
     static void SetEndTimeTomorrow(std::string& field, const engine::IWallClock& clock);
+
+    // Whole seconds from now to the saved time (an empty text is now); negative once it passed.
+    static int64_t SecondsLeft(const std::string& text, const engine::IWallClock& clock);
+    static int64_t SecondsLeft(const std::optional<std::string>& text, const engine::IWallClock& clock);
 
     // Now plus the span, rounded to milliseconds.
     static engine::WallTime After(const engine::IWallClock& clock, double seconds);

@@ -3,12 +3,17 @@
 #include "engine/camera/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/DataScene.h"
 #include "infrastructure/windows/UIManager.h"
+#include "progression/comics/ComicService.h"
 
 namespace game {
 
 void GameOpenState::Enter() {
+    // The first comic tells the story before the very first level opens.
+    if (comicService_ && comicService_->ComicShowed && SaveLoadService::Storage().GeneralData->FirstLaunch)
+        comicService_->ComicShowed(0);
     engine_.GetTime().SetTimeScale(0);
     if (uiManager_)
         uiManager_->TryCreateWindow(WindowId::OpenPopup, UIContainerId::None);

@@ -9,6 +9,7 @@ class Engine;
 
 namespace game {
 
+class ComicService;
 struct DataScene;
 class UIManager;
 
@@ -19,8 +20,9 @@ public:
     static constexpr float kZoomOut = 2;
     static constexpr float kZoomBackSeconds = 1;
 
-    GameOpenState(engine::Engine& engine, DataScene& dataScene, UIManager* uiManager = nullptr)
-        : engine_(engine), dataScene_(dataScene), uiManager_(uiManager) {}
+    GameOpenState(engine::Engine& engine, DataScene& dataScene, UIManager* uiManager = nullptr,
+                  ComicService* comicService = nullptr)
+        : engine_(engine), dataScene_(dataScene), uiManager_(uiManager), comicService_(comicService) {}
 
     void Enter() override;
     void Exit() override;
@@ -30,6 +32,7 @@ private:
     engine::Engine& engine_;
     DataScene& dataScene_;
     UIManager* uiManager_;
+    ComicService* comicService_;
     float startSize_ = 0;
     bool zoomed_ = false;
     engine::Tween cameraTween_;

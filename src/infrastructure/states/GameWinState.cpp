@@ -10,6 +10,7 @@
 #include "online/leaderboard/LeaderboardTaskEvents.h"
 #include "progression/chests/ChestsService.h"
 #include "progression/chests/DataChest.h"
+#include "progression/comics/ComicService.h"
 
 namespace game {
 
@@ -20,6 +21,9 @@ void GameWinState::Enter() {
             "GameWinState: the level '{}' has no renovation record; the same level is played again",
             eventLevel ? std::string("event") : GameExtensions::GetCurrentLevel()));
     }
+    // The comic of the level just won plays over the load of the next one.
+    if (!eventLevel && comicService_)
+        comicService_->ShowComic(GameExtensions::GetCurrentLevelIndex());
     const std::string next = eventLevel ? WinEventLevel() : WinProductionLevel();
 
     if (eventLevel) {

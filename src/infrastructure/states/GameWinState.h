@@ -8,6 +8,7 @@ namespace game {
 
 struct DataScene;
 class ChestsService;
+class ComicService;
 class SaveLoadService;
 class SceneLoader;
 
@@ -21,8 +22,12 @@ public:
 
     // Without a chest service the win's chests are not queued.
     GameWinState(SaveLoadService& saveLoad, DataScene& dataScene, SceneLoader& sceneLoader,
-                 ChestsService* chestsService = nullptr)
-        : saveLoad_(saveLoad), dataScene_(dataScene), sceneLoader_(sceneLoader), chestsService_(chestsService) {}
+                 ChestsService* chestsService = nullptr, ComicService* comicService = nullptr)
+        : saveLoad_(saveLoad),
+          dataScene_(dataScene),
+          sceneLoader_(sceneLoader),
+          chestsService_(chestsService),
+          comicService_(comicService) {}
 
     void Enter() override;
     void Exit() override {}
@@ -37,6 +42,7 @@ private:
     DataScene& dataScene_;
     SceneLoader& sceneLoader_;
     ChestsService* chestsService_;
+    ComicService* comicService_;
 };
 
 }  // namespace game

@@ -7,16 +7,18 @@
 #include "infrastructure/factories/GameFactory.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/DataScene.h"
+#include "infrastructure/shared/GameExtensions.h"
 #include "infrastructure/windows/UIManager.h"
 #include "level/skills/SkillsService.h"
 #include "level/wardrobe/CustomizeService.h"
 #include "progression/chests/ChestsService.h"
+#include "progression/events/EventService.h"
 
 namespace game {
 
 void LoadLevelState::Enter() {
-    // The level's counters come first, the skills after the wardrobe, and the chests, events,
-    // offers, the coin glyph and the level-start analytics after the UI, as their services arrive.
+    // The level's counters come first, the skills after the wardrobe, and the offers and the
+    // level-start analytics after the UI, as their services arrive.
     if (customizeService_)
         customizeService_->Init();
     if (skillsService_)
@@ -31,8 +33,19 @@ void LoadLevelState::Enter() {
     }
     if (chestsService_)
         chestsService_->Init();
+    if (eventService_)
+        eventService_->Init();
     CreateStaff();
     CreateCustomers();
+    SwitchCoinGlyph();
+}
+
+void LoadLevelState::SwitchCoinGlyph() {
+    engine::TextSpriteSheet* sheet = dataScene_.CurrencySpriteAsset.get();
+    if (!sheet || sheet->EntryCount() == 0)
+        return;
+    sheet->SetEntryGlyph(0, GameExtensions::CurrentWorldState == WorldState::Event ? 2 : 1);
+    sheet->RebuildLookup();
 }
 
 void LoadLevelState::CreateStaff() {

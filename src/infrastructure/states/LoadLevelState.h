@@ -10,6 +10,7 @@ namespace game {
 
 struct DataScene;
 class ChestsService;
+class EventService;
 class CustomizeService;
 class GameFactory;
 class RoutineRunner;
@@ -26,7 +27,7 @@ public:
     LoadLevelState(DataScene& dataScene, RoutineRunner& routines, UIManager* uiManager = nullptr,
                    GameFactory* gameFactory = nullptr, engine::Engine* engine = nullptr,
                    CustomizeService* customizeService = nullptr, SkillsService* skillsService = nullptr,
-                   ChestsService* chestsService = nullptr)
+                   ChestsService* chestsService = nullptr, EventService* eventService = nullptr)
         : dataScene_(dataScene),
           routines_(routines),
           uiManager_(uiManager),
@@ -34,7 +35,8 @@ public:
           engine_(engine),
           customizeService_(customizeService),
           skillsService_(skillsService),
-          chestsService_(chestsService) {}
+          chestsService_(chestsService),
+          eventService_(eventService) {}
 
     void Enter() override;
     void Exit() override {}
@@ -44,6 +46,8 @@ private:
     DataScene& dataScene_;
     [[maybe_unused]] RoutineRunner& routines_;
     void CreateStaff();
+    // The coin of the level's texts: the event's gold in an event world.
+    void SwitchCoinGlyph();
     void CreateCustomers();
 
     UIManager* uiManager_;
@@ -52,6 +56,7 @@ private:
     CustomizeService* customizeService_;
     SkillsService* skillsService_;
     ChestsService* chestsService_;
+    EventService* eventService_;
 };
 
 }  // namespace game

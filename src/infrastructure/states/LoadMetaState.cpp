@@ -6,6 +6,7 @@
 #include "meta/battle/MetaBattleService.h"
 #include "meta/battle/MetaGameService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
+#include "progression/daily/DailyRewardService.h"
 
 namespace game {
 
@@ -17,7 +18,9 @@ LoadMetaState::~LoadMetaState() {
 void LoadMetaState::Enter() {
     if (metaUIManager_)
         metaUIManager_->CreateHUDElements();
-    // The daily rewards, the bosses and the arena skills are set up here as their services arrive.
+    if (dailyRewardService_)
+        dailyRewardService_->Init();
+    // The bosses and the arena skills are set up here as their services arrive.
     if (equipService_)
         equipService_->Init();
     // The arena pack offer is set up here with its service.

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class DailyRewardService;
 class GameStateMachine;
 class MetaBattleService;
 class MetaCharacterEquipService;
@@ -18,11 +19,13 @@ public:
 
     explicit LoadMetaState(MetaUIManager* metaUIManager = nullptr,
                            MetaCharacterEquipService* equipService = nullptr,
-                           MetaBattleService* battleService = nullptr, MetaGameService* gameService = nullptr)
+                           MetaBattleService* battleService = nullptr, MetaGameService* gameService = nullptr,
+                           DailyRewardService* dailyRewardService = nullptr)
         : metaUIManager_(metaUIManager),
           equipService_(equipService),
           battleService_(battleService),
-          gameService_(gameService) {}
+          gameService_(gameService),
+          dailyRewardService_(dailyRewardService) {}
     LoadMetaState(const LoadMetaState&) = delete;
     LoadMetaState& operator=(const LoadMetaState&) = delete;
     ~LoadMetaState() override;
@@ -39,6 +42,7 @@ private:
     MetaCharacterEquipService* equipService_;
     MetaBattleService* battleService_;
     MetaGameService* gameService_;
+    DailyRewardService* dailyRewardService_;
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include <chrono>
 
 #include "engine/core/Console.h"
-#include "engine/data/UniversalTime.h"
 #include "engine/resources/TemplateInstantiator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -88,9 +87,8 @@ bool ChestsService::CooldownRunning() const {
 void ChestsService::Init() {
     if (!GuideService::CheckStep(TutorialType::ShowChestButton))
         return;
-    const engine::UtcSeconds end =
-        DateTimeExtensions::GetDateTime(SaveLoadService::Storage().GeneralData->ChestButtonTime, engine_.WallClock());
-    const auto left = (end - engine::UtcNowSeconds(engine_.WallClock())).count();
+    const int64_t left =
+        DateTimeExtensions::SecondsLeft(SaveLoadService::Storage().GeneralData->ChestButtonTime, engine_.WallClock());
     if (left > 0 && !timer_.Alive()) {
         Timer& timer = GameExtensions::CreateTimer(
             engine_, static_cast<float>(left), [this, alive = std::weak_ptr<char>(lifetime_)] {

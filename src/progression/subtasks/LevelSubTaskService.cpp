@@ -1,5 +1,7 @@
 #include "progression/subtasks/LevelSubTaskService.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Console.h"
@@ -9,6 +11,8 @@
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/DataScene.h"
 #include "online/leaderboard/LeaderboardTaskEvents.h"
+#include "progression/events/DataEvent.h"
+#include "progression/events/EventService.h"
 #include "progression/rewards/RewardService.h"
 #include "progression/subtasks/SubTask.h"
 #include "progression/subtasks/SubTaskData.h"
@@ -17,24 +21,51 @@
 namespace game {
 
 LevelSubTaskService::LevelSubTaskService(DataScene& dataScene, SubTasksConcreteService& concreteService,
-                                         RewardService& rewardService, engine::Engine& engine)
+                                         RewardService& rewardService, engine::Engine& engine,
+                                         EventService* eventService)
     : dataScene_(dataScene),
       concreteService_(concreteService),
       rewardService_(rewardService),
       engine_(engine),
-      taskData_(SaveLoadService::Storage().TaskData) {
+      taskData_(SaveLoadService::Storage().TaskData),
+      eventService_(eventService) {
     concreteService_.SetLevelSubTaskService(*this);
 }
 
 LevelSubTaskService::~LevelSubTaskService() = default;
 
+size_t LevelSubTaskService::BindEventTasks() {
+    const DataEvent* event = eventService_ ? eventService_->DataEvent() : nullptr;
+    if (dataScene_.EventType == GameEventType::None || !event)
+        return 0;
+    const auto flat = event->GetTasksData();
+    auto& saved = taskData_.SubTaskPersistentDatas;
+    if (saved.size() < flat.size())
+        saved.resize(flat.size());
+    for (size_t i = 0; i < flat.size(); ++i) {
+        std::unique_ptr<SubTask> task = flat[i] ? concreteService_.GetTask(flat[i]->TaskId) : nullptr;
+        if (!task)
+            continue;
+        task->Id = static_cast<int>(i);
+        task->Bind(taskData_, i);
+        task->Init(flat[i]);
+        allSubtasks_.push_back(std::move(task));
+    }
+    // A level beyond the event's lists plays the scene's own list, after every saved entry of the
+    // event, so it shares none of them.
+    const LevelType level = SaveLoadService::Storage().GeneralData->EventLevel;
+    const auto number = static_cast<size_t>(std::max(1, static_cast<int>(level)));
+    return number <= event->DataEventTasks.size() ? event->LevelOffset(level) : flat.size();
+}
+
 void LevelSubTaskService::Initialize() {
+    const size_t offset = BindEventTasks();
     const auto& list = dataScene_.LevelSubTasks;
     if (list.empty())
         return;
     auto& saved = taskData_.SubTaskPersistentDatas;
-    if (saved.size() < list.size())
-        saved.resize(list.size());
+    if (saved.size() < offset + list.size())
+        saved.resize(offset + list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         const auto& record = list[i];
         std::unique_ptr<SubTask> task = record ? concreteService_.GetTask(record->TaskId) : nullptr;
@@ -44,7 +75,7 @@ void LevelSubTaskService::Initialize() {
             continue;
         }
         task->Id = static_cast<int>(i);
-        task->Bind(taskData_, i);
+        task->Bind(taskData_, offset + i);
         task->Init(record);
         task->Subscribe();
         levelSubTasks_.push_back(std::move(task));

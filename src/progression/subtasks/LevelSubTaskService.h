@@ -12,6 +12,7 @@ class Engine;
 
 namespace game {
 
+class EventService;
 class RewardService;
 class SubTask;
 class SubTaskData;
@@ -24,8 +25,9 @@ class LevelSubTaskService : public engine::IInitializable, public engine::ITicka
 public:
     static constexpr double kClaimScore = 50;
 
+    // Without an event service an event scene runs its own list like a main level.
     LevelSubTaskService(DataScene& dataScene, SubTasksConcreteService& concreteService, RewardService& rewardService,
-                        engine::Engine& engine);
+                        engine::Engine& engine, EventService* eventService = nullptr);
     ~LevelSubTaskService() override;
 
     // Binds the list to the saved entries (a saved list shorter than the list gets new entries
@@ -37,6 +39,9 @@ public:
 
     SubTask* CurrentSubTask() const { return currentSubTask_; }
     const std::vector<std::unique_ptr<SubTask>>& LevelSubTasks() const { return levelSubTasks_; }
+    // In an event world, every task of every level of the event, in the event's order, not
+    // counting; empty elsewhere.
+    const std::vector<std::unique_ptr<SubTask>>& AllSubtasks() const { return allSubtasks_; }
 
     // Claims the current sub-task; nothing without one.
     void CompleteSubTask();
@@ -48,6 +53,8 @@ public:
 
 private:
     void Claim(SubTask& task, bool flagNext);
+    // Binds the event's tasks; the saved position of the level's first task.
+    size_t BindEventTasks();
     SubTask* FirstOpen() const;
 
     DataScene& dataScene_;
@@ -55,7 +62,9 @@ private:
     RewardService& rewardService_;
     engine::Engine& engine_;
     TaskData& taskData_;
+    EventService* eventService_;
     std::vector<std::unique_ptr<SubTask>> levelSubTasks_;
+    std::vector<std::unique_ptr<SubTask>> allSubtasks_;
     SubTask* currentSubTask_ = nullptr;
     engine::Event<SubTask&> completed_;
 };
