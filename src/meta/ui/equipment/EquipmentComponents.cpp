@@ -5,6 +5,7 @@
 #include "infrastructure/widgets/ButtonStateSwitcher.h"
 #include "infrastructure/widgets/SwitchSpritesWithIcon.h"
 #include "infrastructure/windows/WindowsContent.h"
+#include "level/clothes/ClothesComponents.h"
 #include "level/wardrobe/panels/UpgradeItemProgressBar.h"
 #include "meta/ui/StatBoxWidget.h"
 #include "meta/ui/equipment/InventoryPopup.h"
@@ -55,14 +56,7 @@ void ReadStatInfo(StatInfoWidget& w, engine::FieldReader& f) {
 }
 
 void ReadClothes(MetaClothes& c, engine::FieldReader& f) {
-    std::vector<ClothesContainer> sockets;
-    f.ReadList("clothesContainers", [&](engine::FieldReader& item) {
-        ClothesContainer socket;
-        item.Read("itemContainer", socket.ItemContainer);
-        item.ReadComponent("itemPosTransform", socket.ItemPosTransform);
-        sockets.push_back(socket);
-    });
-    c.ClothesContainers = std::move(sockets);
+    c.ClothesContainers = ReadClothesContainers(f);
     f.ReadObject("bodyCloth", c.BodyCloth);
     f.ReadObject("startWeapon", c.StartWeapon);
 }
