@@ -24,6 +24,7 @@
 #include "meta/ui/stats/StatsInfoPanel.h"
 #include "meta/ui/stats/StatsPanel.h"
 #include "meta/views/MetaClothes.h"
+#include "meta/views/MetaEquipment.h"
 #include "progression/ProgressionRecords.h"
 
 namespace {
@@ -403,6 +404,31 @@ TEST_F(EquipmentPanels, TheHeroWearsASwordOverASword) {
     Equip().TakeOffItem(Hand()[1]);
     EXPECT_TRUE(clothes.StartWeapon->ActiveSelf());
     EXPECT_EQ(clothes.ShownModel(ItemContainer::Hand), nullptr);
+}
+
+TEST_F(EquipmentPanels, AWarriorLikeModelShowsOneModelPerSlot) {
+    Own(ItemContainer::Hand, {{EquipmentType::Sword}, {EquipmentType::Sword, RarityType::Rare}});
+    Open();
+    game::MetaEquipment* view = nullptr;
+    arena.Instantiate("Warrior", [&](engine::GameObject& o) {
+        engine::GameObject& body = o.GetEngine().CreateObject("Body", &o);
+        o.GetEngine().CreateObject("Hand_R", &body);
+        view = &o.AddComponent<game::MetaEquipment>();
+    });
+    ASSERT_TRUE(view);
+    view->_useSkin = false;
+    view->Init();
+    for (int i = 0; i < 3; ++i) {
+        Equip().WearItem(Hand()[i % 2]);
+        Frames(1);
+    }
+    engine::GameObject* shown = view->ShownModel(ItemContainer::Hand);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Name(), "Sword");
+    EXPECT_EQ(view->DataEquip(), Hand()[0]);
+    const engine::Transform* socket = view->GetContainer(ItemContainer::Hand);
+    ASSERT_TRUE(socket);
+    EXPECT_EQ(socket->ChildCount(), 1u) << "the earlier models are gone";
 }
 
 }  // namespace

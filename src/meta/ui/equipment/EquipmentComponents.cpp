@@ -19,6 +19,7 @@
 #include "meta/ui/stats/StatsInfoPanel.h"
 #include "meta/ui/stats/StatsPanel.h"
 #include "meta/views/MetaClothes.h"
+#include "meta/views/MetaEquipment.h"
 #include "meta/views/MetaPreview.h"
 
 namespace game {
@@ -133,6 +134,7 @@ void RegisterWidgets(engine::ComponentRegistry& c) {
     });
     c.Register<MetaClothes>("MetaClothes", ReadClothes);
     c.Register<MetaClothesPreview>("MetaClothesPreview", ReadClothes);
+    c.Register<MetaEquipment>("MetaEquipment", [](MetaEquipment& e, engine::FieldReader& f) { f.Read("useSkin", e._useSkin); });
     c.Register<MetaPreview>("MetaPreview", [](MetaPreview& p, engine::FieldReader& f) {
         f.ReadTemplate("previewTemplate", p.PreviewTemplate);
         f.ReadComponent("swipeRotate", p.SwipeRotate);
