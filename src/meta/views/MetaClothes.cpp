@@ -94,16 +94,23 @@ engine::GameObject* MetaClothes::ShownModel(ItemContainer slot) const {
 
 engine::GameObject* MetaClothes::CreateItem(const DataEquip& item) {
     const engine::Handle<engine::Transform>* socket = _containers.Find(item.Container());
-    const std::string& name = item.DataEquipItem().Model();
-    if (!socket || !socket->Get() || !instantiator_ || !context_ || name.empty())
+    if (!socket || !socket->Get() || !instantiator_ || !context_)
         return nullptr;
-    const engine::Template* t = instantiator_->Store().FindTemplate(name);
+    return PlaceModel(*instantiator_, *context_, item, *socket->Get());
+}
+
+engine::GameObject* MetaClothes::PlaceModel(engine::TemplateInstantiator& instantiator, engine::Context& context,
+                                            const DataEquip& item, engine::Transform& socket) {
+    const std::string& name = item.DataEquipItem().Model();
+    if (name.empty())
+        return nullptr;
+    const engine::Template* t = instantiator.Store().FindTemplate(name);
     if (!t) {
         engine::Console::LogError(
             fmt::format("MetaClothes: no model '{}' for {}", name, engine::EnumToString(item.ItemType())));
         return nullptr;
     }
-    engine::GameObject* model = instantiator_->Instantiate(*t, *context_, &socket->Get()->GetGameObject());
+    engine::GameObject* model = instantiator.Instantiate(*t, context, &socket.GetGameObject());
     if (!model)
         return nullptr;
     const engine::Vector3 rotation = item.DataEquipItem().Rotation();

@@ -42,6 +42,11 @@ public:
     // The model shown in the slot, or none.
     engine::GameObject* ShownModel(ItemContainer slot) const;
 
+    // A copy of the item's model in the socket, posed and named as its record says; none without a
+    // model.
+    static engine::GameObject* PlaceModel(engine::TemplateInstantiator& instantiator, engine::Context& context,
+                                          const DataEquip& item, engine::Transform& socket);
+
 protected:
     void OnDisable() override;
 

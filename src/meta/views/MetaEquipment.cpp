@@ -1,10 +1,9 @@
 #include "meta/views/MetaEquipment.h"
 
 #include "engine/di/Context.h"
-#include "engine/math/Quaternion.h"
-#include "engine/resources/ResourceStore.h"
 #include "engine/resources/TemplateInstantiator.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
+#include "meta/views/MetaClothes.h"
 
 namespace game {
 
@@ -40,17 +39,9 @@ void MetaEquipment::Show(const DataEquipPtr& item) {
         _itemMap.Remove(slot);
     }
     engine::Transform* socket = GetContainer(slot);
-    const std::string& name = item->DataEquipItem().Model();
-    const engine::Template* t = instantiator_ && !name.empty() ? instantiator_->Store().FindTemplate(name) : nullptr;
-    if (socket && t && context_) {
-        if (engine::GameObject* model = instantiator_->Instantiate(*t, *context_, &socket->GetGameObject())) {
-            const engine::Vector3 rotation = item->DataEquipItem().Rotation();
-            model->GetTransform().SetLocalPosition(item->DataEquipItem().Position());
-            model->GetTransform().SetLocalRotation(engine::Quaternion::Euler(rotation.x, rotation.y, rotation.z));
-            const auto slash = name.find_last_of('/');
-            model->SetName(slash == std::string::npos ? name : name.substr(slash + 1));
+    if (socket && instantiator_ && context_) {
+        if (engine::GameObject* model = MetaClothes::PlaceModel(*instantiator_, *context_, *item, *socket))
             _itemMap.InsertOrAssign(slot, engine::Handle<engine::GameObject>(model));
-        }
     }
     changed_.Raise(item);
 }
