@@ -80,4 +80,29 @@ nlohmann::json DumpArena(engine::Engine& engine, engine::SceneManager& scenes) {
     return nullptr;
 }
 
+nlohmann::json DumpInventory(engine::Engine& engine, engine::SceneManager& scenes) {
+    nlohmann::json items = nlohmann::json::array();
+    for (const auto& scene : engine.Scenes()) {
+        if (scene.get() == &engine.KeptScene() || !scene->IsLoaded())
+            continue;
+        engine::Context* context = scenes.ContextOf(*scene);
+        const auto* equip = context ? context->TryResolve<game::MetaCharacterEquipService>() : nullptr;
+        if (!equip)
+            continue;
+        for (const auto& [slot, list] : equip->Items()) {
+            for (const game::DataEquipPtr& item : list) {
+                const game::MetaItemProgressData* record = item->ItemProgressData();
+                items.push_back({{"slot", engine::EnumToString(slot)},
+                                 {"type", engine::EnumToString(item->ItemType())},
+                                 {"rarity", engine::EnumToString(item->RarityType())},
+                                 {"level", item->Level()},
+                                 {"progress", record ? record->Progress : 0.0f},
+                                 {"equipped", item->IsWorn()}});
+            }
+        }
+        break;
+    }
+    return items;
+}
+
 }  // namespace app

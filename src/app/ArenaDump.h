@@ -14,4 +14,8 @@ namespace app {
 // Null without a fight service.
 nlohmann::json DumpArena(engine::Engine& engine, engine::SceneManager& scenes);
 
+// The run-time equipment of the arena or boss scene, slot by slot in inventory order: slot, type,
+// rarity, level, progress, worn. Empty without one.
+nlohmann::json DumpInventory(engine::Engine& engine, engine::SceneManager& scenes);
+
 }  // namespace app

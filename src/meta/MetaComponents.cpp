@@ -1,5 +1,10 @@
 #include "meta/MetaComponents.h"
 
+#include "meta/ui/equipment/EquipmentComponents.h"
+#include "meta/views/MetaClothes.h"
+#include "meta/ui/RewardItemWidget.h"
+#include "progression/chests/UIChest.h"
+
 #include "infrastructure/windows/WindowsContent.h"
 #include "level/units/UnitComponents.h"
 #include "meta/battle/MetaDataScene.h"
@@ -46,6 +51,7 @@ void RegisterUnits(engine::ComponentRegistry& c) {
     c.Register<MetaPlayer>("MetaPlayer", [](MetaPlayer& p, engine::FieldReader& f) {
         ReadWarrior(p, f);
         f.ReadComponent("rigidbody", p.Rigidbody);
+        f.ReadComponent("clothes", p.Clothes);
     });
     c.Register<MetaEnemy>("MetaEnemy", [](MetaEnemy& e, engine::FieldReader& f) {
         ReadWarrior(e, f);
@@ -130,6 +136,12 @@ void RegisterWidgets(engine::ComponentRegistry& c) {
         f.ReadComponent("value", w.Value);
         f.ReadSprites("sprites", w.Sprites);
     });
+    c.Register<MetaRewardChestWidget>("MetaRewardChestWidget", [](MetaRewardChestWidget& w, engine::FieldReader& f) {
+        f.ReadComponent("icon", w.Icon);
+        f.ReadComponent("value", w.Value);
+        f.ReadSprites("sprites", w.Sprites);
+        f.ReadComponent("button", w.Button);
+    });
     c.Register<MetaChestWidget>("MetaChestWidget", [](MetaChestWidget& w, engine::FieldReader& f) {
         f.Read("chest", w.ChestPath);
         f.ReadComponent("button", w.Button);
@@ -174,9 +186,18 @@ void RegisterWindows(engine::ComponentRegistry& c) {
                                         f.ReadComponent("tapButton", p.TapButton);
                                         f.ReadComponent("tapText", p.TapText);
                                         f.ReadTemplate("itemTemplate", p.ItemTemplate);
+                                        f.ReadTemplate("rewardItemWidget", p.RewardItemTemplate);
+                                        f.ReadTemplate("moneyItemWidget", p.MoneyItemTemplate);
+                                        f.ReadComponent("chest", p.ChestView);
                                         f.ReadComponent("content", p.Content);
                                         f.ReadComponent("closeButton", p.CloseButton);
                                     });
+    c.Register<RewardItemWidget>("RewardItemWidget", [](RewardItemWidget& w, engine::FieldReader& f) {
+        f.ReadComponent("icon", w.Icon);
+        f.ReadComponent("bg", w.Bg);
+        f.ReadComponent("frame", w.Frame);
+        f.ReadComponent("count", w.Count);
+    });
 }
 
 }  // namespace
@@ -186,6 +207,7 @@ void RegisterMetaComponents(engine::ComponentRegistry& components) {
     RegisterScene(components);
     RegisterWidgets(components);
     RegisterWindows(components);
+    RegisterEquipmentComponents(components);
 }
 
 }  // namespace game

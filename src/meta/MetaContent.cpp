@@ -24,6 +24,7 @@
 #include "meta/units/MetaEnemy.h"
 #include "meta/units/MetaLevel.h"
 #include "meta/units/MetaPlayer.h"
+#include "progression/rewards/DataRewardKinds.h"
 
 namespace game {
 
@@ -221,6 +222,15 @@ void CheckChestOffers(engine::ContentCheckContext& c) {
                 continue;
             }
             adOffer |= offer->UseAds;
+            // The reward popup draws the items of a chest reward's last chest and its card shows the
+            // first: one chest each keeps them the same.
+            for (const std::string& path : offer->RewardPaths) {
+                auto reward = c.store.Exists(path + ".json") ? c.store.ReadTagged(path + ".json") : nullptr;
+                const auto* chests = dynamic_cast<const DataRewardChest*>(reward.get());
+                if (chests && chests->ChestPaths.size() != 1)
+                    c.store.Issues().Add(widget->ChestPath + ".json", "rewards",
+                                         "the chest reward '" + path + "' holds one chest");
+            }
         }
         if (panel && !adOffer)
             c.store.Issues().Add(file, "chestWidgets",

@@ -18,11 +18,14 @@ const std::string kEnter =
     "tap-ui UIRoot/HUD/Main/MetaEnterButton/EnterButton\nwait 3.5\n"
     "tap-ui UIRoot/HUD/Meta/MetaBottom/FightButton\nwait 0.5\n"
     "tap-ui UIRoot/High/Meta/MetaEnemyPanel/Content/FightButton\n";
-// This offer holds nothing: a tap shows the exit, the next closes the popup.
-const std::string kChest =
-    "tap-ui UIRoot/Normal/Meta/MetaChestsPanel/Content/Chests/Chest1\nwait 0.5\n"
-    "tap-ui UIRoot/High/Meta/MetaItemsRewardPopup/TapButton\nwait 0.5\n"
-    "tap-ui UIRoot/High/Meta/MetaItemsRewardPopup/TapButton\nwait 0.5\n";
+// The small offer: two wardrobe items, then ingots and money (this run's crystal roll misses), one
+// card per tap; a tap shows every card and the exit, the next closes the popup.
+const std::string kChest = [] {
+    std::string taps = "tap-ui UIRoot/Normal/Meta/MetaChestsPanel/Content/Chests/Chest1\nwait 0.5\n";
+    for (int i = 0; i < 6; ++i)
+        taps += "tap-ui UIRoot/High/Meta/MetaItemsRewardPopup/TapButton\nwait 0.7\n";
+    return taps;
+}();
 
 // Headless runs of a fresh install played as a finger would: each run starts over from an empty
 // data folder unless it says otherwise, and plays the same seeded game as far as its script goes.

@@ -93,8 +93,8 @@ TEST_F(ArenaPanelsTest, AChestIsTakenOnceAndItsPopupClosesIntoTheEndStep) {
     ASSERT_TRUE(ad.Chest() && ad.Chest()->UseAds);
     EXPECT_FALSE(ad.Button->Interactable()) << "no rewarded ad is ready";
     EXPECT_TRUE(small.Button->Interactable());
-    for (const auto& reward : small.RewardWidgets)
-        EXPECT_FALSE(reward->GetGameObject().ActiveSelf()) << "widgets beyond the offer's rewards are hidden";
+    // The chest reward shows how many items its chest draws.
+    EXPECT_EQ(TextOf(small.RewardWidgets[0]->Value), "2");
 
     const auto offer = small.Chest();
     // Two taps within the click delay both arrive; the panel closes with the first.
@@ -109,8 +109,12 @@ TEST_F(ArenaPanelsTest, AChestIsTakenOnceAndItsPopupClosesIntoTheEndStep) {
     EXPECT_EQ(TextOf(popup->TapText), "Tap to open");
     EXPECT_FALSE(popup->CloseButton->GetGameObject().ActiveSelf());
 
-    // The small offer holds nothing: the first tap shows the exit, the next closes.
-    Tap(*popup->TapButton);
+    // Every card, then all of them, then the close.
+    for (int taps = 0; taps < 12 && !popup->ShowsAll(); ++taps) {
+        popup->TapButton->Click();
+        Seconds(0.7);
+    }
+    ASSERT_TRUE(popup->ShowsAll());
     EXPECT_EQ(TextOf(popup->TapText), "Tap to exit");
     EXPECT_TRUE(popup->CloseButton->GetGameObject().ActiveSelf());
     Tap(*popup->TapButton);
@@ -121,27 +125,34 @@ TEST_F(ArenaPanelsTest, AChestIsTakenOnceAndItsPopupClosesIntoTheEndStep) {
         << "the chest opened";
 }
 
-// The middle offer: its crystals are paid when its popup opens, its chest's two wardrobe items are
-// owned one per tap as they are revealed, then the crystals show, then the exit.
+// The middle offer: its crystals, ingots and gold are paid when its popup opens, its chest's two
+// wardrobe items are owned one per tap as they are revealed.
 TEST_F(ArenaPanelsTest, ATakenChestPaysItsCurrencyAtOnceAndRevealsItsItemsOnePerTap) {
     StartArena();
     Enter();
     auto* panel = arena.Resolve<game::MetaUIManager>().CreateWindow<game::MetaChestsPanel>(
         WindowId::MetaChestsPanel, game::UIContainerId::None);
     ASSERT_TRUE(panel);
-    // The arena crystal reward's roll: 0 holds against a chance of 0, and it pays 4.
-    random->PushInt(0);
-    random->PushInt(4);
+    // The arena crystal rewards' rolls, the small offer's and then the middle one's: 0 holds against
+    // a chance of 0, and each pays 4.
+    for (int i = 0; i < 2; ++i) {
+        random->PushInt(0);
+        random->PushInt(4);
+    }
     panel->Init();
     game::MetaChestWidget& middle = *panel->ChestWidgets[1];
     ASSERT_TRUE(middle.Chest());
-    ASSERT_EQ(middle.Chest()->Rewards.size(), 2u);
+    ASSERT_EQ(middle.Chest()->Rewards.size(), 4u);
+    auto& wallet = level.Resolve<game::WalletService>();
+    const double gold = wallet.CurrentMoney();
+    const int64_t ingots = wallet.CurrentIngots();
     Tap(*middle.Button);
     auto* popup = Window<game::MetaItemRewardPopup>(WindowId::MetaItemsRewardPopup);
     ASSERT_TRUE(popup);
     Frames(1);
-    auto& wallet = level.Resolve<game::WalletService>();
     EXPECT_EQ(wallet.CurrentCrystal(), 4) << "paid before the first card";
+    EXPECT_EQ(wallet.CurrentIngots(), ingots + 2);
+    EXPECT_DOUBLE_EQ(wallet.CurrentMoney(), gold + 50);
     EXPECT_EQ(popup->Items().size(), 2u);
     const auto items = [&] {
         size_t n = 0;
@@ -150,21 +161,12 @@ TEST_F(ArenaPanelsTest, ATakenChestPaysItsCurrencyAtOnceAndRevealsItsItemsOnePer
         return n;
     };
     EXPECT_EQ(items(), 0u);
-    EXPECT_EQ(TextOf(popup->TapText), "Tap to open");
-    const struct {
-        const char* hint;
-        size_t owned;
-    } steps[] = {{"Tap to open", 1}, {"Tap to open", 2}, {"Tap to continue", 2}, {"Tap to exit", 2}};
-    for (const auto& step : steps) {
-        Tap(*popup->TapButton);
-        EXPECT_EQ(TextOf(popup->TapText), step.hint) << &step - steps;
-        EXPECT_EQ(items(), step.owned) << &step - steps;
+    for (size_t owned : {1u, 2u, 2u}) {
+        popup->TapButton->Click();
+        Seconds(0.7);
+        EXPECT_EQ(items(), owned);
     }
-    EXPECT_TRUE(popup->CloseButton->GetGameObject().ActiveSelf());
-    Tap(*popup->TapButton);
-    Frames(1);
-    EXPECT_FALSE(Windows().Has(WindowId::MetaItemsRewardPopup));
-    EXPECT_EQ(wallet.CurrentCrystal(), 4);
+    EXPECT_EQ(wallet.CurrentCrystal(), 4) << "a card pays nothing more";
 }
 
 TEST_F(ArenaPanelsTest, TheBlackScreenRunsItsActionHiddenAndClosesItself) {

@@ -4,6 +4,7 @@
 
 #include "engine/resources/ResourceCheck.h"
 #include "meta/MetaContent.h"
+#include "progression/rewards/DataRewardKinds.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -12,6 +13,8 @@ engine::ContentRegistry MakeRegistry() {
     engine::ContentRegistry r;
     engine::RegisterEngineComponents(r.components);
     game::RegisterMetaContent(r);
+    // The reward records an offer names.
+    r.records.Register<game::DataRewardChest>("DataRewardChest");
     return r;
 }
 
@@ -66,6 +69,12 @@ void Write(const testsupport::TempFolder& dir, const Arena& a) {
     if (!a.chests.empty()) {
         dir.Write("StaticData/Meta/Chests/Plain.json",
                   R"({"$type": "DataMetaRewardChest", "chestType": "Small_Box"})");
+        // An offer whose chest reward holds two chests.
+        dir.Write("StaticData/Meta/Chests/TwoChests.json",
+                  R"({"$type": "DataMetaRewardChest", "chestType": "Small_Box", "useAds": true,
+                      "rewards": ["StaticData/Rewards/Two"]})");
+        dir.Write("StaticData/Rewards/Two.json",
+                  R"({"$type": "DataRewardChest", "chests": ["StaticData/Chests/A", "StaticData/Chests/B"]})");
         dir.Write("UI/Windows/MetaChestsPanel.template.json",
                   R"({"name": "MetaChestsPanel", "components": [{"type": "MetaChestsPanel", "fields": {
                       "chestWidgets": [{"object": "Chest"}]}}], "children": [{"name": "Chest", "components": [
@@ -105,6 +114,8 @@ TEST(MetaContent, TheCheckRefusesAnArenaThatCouldNotBePlayed) {
     lostOffer.chests = "StaticData/Meta/Chests/Missing";
     Arena noAd;
     noAd.chests = "StaticData/Meta/Chests/Plain";
+    Arena twoChests;
+    twoChests.chests = "StaticData/Meta/Chests/TwoChests";
     Arena itemStats;
     itemStats.equipStats = R"([{"statType": "Damage", "value": 3}])";
     const struct {
@@ -122,6 +133,7 @@ TEST(MetaContent, TheCheckRefusesAnArenaThatCouldNotBePlayed) {
         {"a chest widget naming no offer", lostOffer, "UI/Windows/MetaChestsPanel.template.json",
          "chestWidgets[0]"},
         {"no chest for an ad", noAd, "UI/Windows/MetaChestsPanel.template.json", "chestWidgets"},
+        {"a chest reward of two chests", twoChests, "StaticData/Meta/Chests/TwoChests.json", "rewards"},
     };
     for (const auto& c : cases) {
         testsupport::TempFolder dir;

@@ -10,14 +10,7 @@ namespace game {
 namespace {
 
 void ReadClothes(Clothes& c, engine::FieldReader& f) {
-    std::vector<ClothesContainer> sockets;
-    f.ReadList("clothesContainers", [&](engine::FieldReader& item) {
-        ClothesContainer socket;
-        item.Read("itemContainer", socket.ItemContainer);
-        item.ReadComponent("itemPosTransform", socket.ItemPosTransform);
-        sockets.push_back(socket);
-    });
-    c.ClothesContainers = std::move(sockets);
+    c.ClothesContainers = ReadClothesContainers(f);
 }
 
 // Each entry's key and its headdress template.
@@ -36,6 +29,17 @@ void ReadHeaddresses(Headdress& h, engine::FieldReader& f, std::string_view keyN
 }
 
 }  // namespace
+
+std::vector<ClothesContainer> ReadClothesContainers(engine::FieldReader& f) {
+    std::vector<ClothesContainer> sockets;
+    f.ReadList("clothesContainers", [&](engine::FieldReader& item) {
+        ClothesContainer socket;
+        item.Read("itemContainer", socket.ItemContainer);
+        item.ReadComponent("itemPosTransform", socket.ItemPosTransform);
+        sockets.push_back(socket);
+    });
+    return sockets;
+}
 
 void RegisterClothesComponents(engine::ContentRegistry& registry) {
     auto& c = registry.components;

@@ -20,6 +20,13 @@ void DataEquip::SetItemProgressData(const MetaItemProgressData& record) {
     saved_.reset();
 }
 
+void DataEquip::DetachProgressData() {
+    if (own_)
+        return;
+    const MetaItemProgressData* record = ItemProgressData();
+    SetItemProgressData(record ? *record : MetaItemProgressData{});
+}
+
 void DataEquip::SetSavedPlace(ItemContainer slot, size_t index) {
     saved_ = SavedPlace{slot, index};
     own_.reset();

@@ -38,6 +38,12 @@ public:
     // of the items they hold right.
     void SetSavedPlace(ItemContainer slot, size_t index);
     bool IsSaved() const { return saved_.has_value(); }
+    // The place in the save's list of its slot; none for an item with a record of its own.
+    std::optional<size_t> SavedIndex() const {
+        return saved_ ? std::optional<size_t>(saved_->index) : std::nullopt;
+    }
+    // Keeps a copy of the attached record and lets go of the save (a removed item may still be shown).
+    void DetachProgressData();
 
     game::RarityType RarityType() const;
     int Level() const;

@@ -1,16 +1,23 @@
 #include "meta/equipment/MetaCharacterEquipService.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Console.h"
 #include "engine/data/Enum.h"
 #include "infrastructure/save/SaveLoadService.h"
+#include "infrastructure/save/records/UserData.h"
 #include "infrastructure/staticdata/StaticDataService.h"
 #include "meta/stats/MetaCharacterStatsService.h"
+#include "online/leaderboard/LeaderboardTaskEvents.h"
 
 namespace game {
 
 namespace {
+
+// Another player's level is read into this range.
+constexpr int kMaxProfileLevel = 9999;
 
 constexpr ItemContainer kWearSlots[] = {ItemContainer::Head, ItemContainer::Body, ItemContainer::Hand};
 
@@ -25,8 +32,12 @@ MetaCharacterEquipService::MetaCharacterEquipService(MetaUIManager* uiManager,
                                                      MetaCharacterStatsService& statsService)
     : _uiManager(uiManager), _staticDataService(staticDataService), _statsService(statsService) {}
 
+engine::Dictionary<ItemContainer, std::vector<MetaItemProgressData>>& MetaCharacterEquipService::Saved() const {
+    return SaveLoadService::Storage().GeneralData->MetaData.MetaOpenedItems;
+}
+
 void MetaCharacterEquipService::Init() {
-    auto& saved = SaveLoadService::Storage().GeneralData->MetaData.MetaOpenedItems;
+    auto& saved = Saved();
     for (ItemContainer slot : kWearSlots) {
         if (!saved.Contains(slot)) {
             engine::Console::LogWarning(fmt::format(
@@ -76,6 +87,122 @@ DataEquipPtr MetaCharacterEquipService::GetItem(EquipmentType type,
     own.ItemType = type;
     item->SetItemProgressData(record ? *record : own);
     return item;
+}
+
+bool MetaCharacterEquipService::Owns(const DataEquipPtr& item) const {
+    if (!item)
+        return false;
+    const SlotItems* list = _items.Find(item->Container());
+    return list && std::find(list->begin(), list->end(), item) != list->end();
+}
+
+void MetaCharacterEquipService::Rebind(ItemContainer slot) {
+    const std::vector<MetaItemProgressData>* saved = Saved().Find(slot);
+    SlotItems* list = _items.Find(slot);
+    if (!saved || !list)
+        return;
+    // Records without a static record were left out of the list at Init.
+    auto item = list->begin();
+    for (size_t i = 0; i < saved->size() && item != list->end(); ++i) {
+        if (!GetItem((*saved)[i].ItemType))
+            continue;
+        (*item)->SetSavedPlace(slot, i);
+        ++item;
+    }
+}
+
+DataEquipPtr MetaCharacterEquipService::AddNewItem(EquipmentType type, const MetaItemProgressData* record) {
+    DataEquipPtr item = GetItem(type, record);
+    if (!item) {
+        engine::Console::LogWarning(fmt::format(
+            "MetaCharacterEquipService: no equipment record for {}; nothing is added", engine::EnumToString(type)));
+        return nullptr;
+    }
+    const ItemContainer slot = item->Container();
+    if (!IsWearSlot(slot)) {
+        engine::Console::LogWarning(fmt::format("MetaCharacterEquipService: {} has no wear slot; nothing is added",
+                                                engine::EnumToString(type)));
+        return nullptr;
+    }
+    MetaItemProgressData progress = *item->ItemProgressData();
+    progress.ItemType = type;
+    auto& saved = Saved()[slot];
+    saved.push_back(progress);
+    item->SetSavedPlace(slot, saved.size() - 1);
+    _items[slot].push_back(item);
+    return item;
+}
+
+void MetaCharacterEquipService::RemoveItem(const DataEquipPtr& item) {
+    if (!Owns(item))
+        return;
+    const ItemContainer slot = item->Container();
+    SlotItems& list = _items[slot];
+    list.erase(std::find(list.begin(), list.end(), item));
+    const std::optional<size_t> index = item->SavedIndex();
+    // The item may still be shown for a moment; it keeps a copy of its record.
+    item->DetachProgressData();
+    std::vector<MetaItemProgressData>* saved = Saved().Find(slot);
+    if (index && saved && *index < saved->size())
+        saved->erase(saved->begin() + static_cast<std::ptrdiff_t>(*index));
+    Rebind(slot);
+}
+
+void MetaCharacterEquipService::WearItem(const DataEquipPtr& item) {
+    if (!Owns(item) || !item->ItemProgressData())
+        return;
+    for (const DataEquipPtr& other : _items[item->Container()]) {
+        if (MetaItemProgressData* record = other->ItemProgressData())
+            record->Equppied = false;
+    }
+    item->ItemProgressData()->Equppied = true;
+    Equip(item);
+    weared_.Raise(item);
+    LeaderboardTaskEvents::UpdateMetaItem(*item);
+}
+
+void MetaCharacterEquipService::TakeOffItem(const DataEquipPtr& item) {
+    if (!Owns(item) || !item->ItemProgressData())
+        return;
+    item->ItemProgressData()->Equppied = false;
+    UnEquip(item);
+    removed_.Raise(item);
+    LeaderboardTaskEvents::UpdateMetaItem(*item);
+}
+
+void MetaCharacterEquipService::SelectItem(const DataEquipPtr& item) {
+    const auto& list = _selectedItems.Get();
+    if (std::find(list.begin(), list.end(), item) != list.end())
+        _selectedItems.Remove(item);
+    else
+        _selectedItems.Add(item);
+}
+
+std::vector<Stats> MetaCharacterEquipService::GetEquippedStats(std::span<const UserItemsData> entries,
+                                                               std::vector<DataEquipPtr>& items) const {
+    std::vector<Stats> stats;
+    for (const UserItemsData& entry : entries) {
+        if (entry.index == 0)
+            continue;
+        const auto type = static_cast<EquipmentType>(entry.index);
+        const auto rarity = static_cast<RarityType>(entry.rarity);
+        if (!engine::EnumIsDefined(type) || !GetItem(type) || !engine::EnumIsDefined(rarity)) {
+            engine::Console::LogWarning(fmt::format(
+                "MetaCharacterEquipService: a profile's equipment entry {} of rarity {} is not known; its slot "
+                "stays empty",
+                entry.index, entry.rarity));
+            continue;
+        }
+        MetaItemProgressData record;
+        record.ItemType = type;
+        record.RarityType = rarity;
+        record.Level = std::clamp(entry.level, 1, kMaxProfileLevel);
+        record.Equppied = true;
+        DataEquipPtr item = GetItem(type, &record);
+        stats.push_back(item->Stats());
+        items.push_back(std::move(item));
+    }
+    return stats;
 }
 
 void MetaCharacterEquipService::ApplyStats() {

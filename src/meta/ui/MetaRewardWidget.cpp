@@ -1,8 +1,11 @@
 #include "meta/ui/MetaRewardWidget.h"
 
+#include "infrastructure/audio/AudioExtensions.h"
 #include "infrastructure/shared/GameProperties.h"
 #include "level/wallet/WalletService.h"
+#include "progression/chests/DataChest.h"
 #include "progression/rewards/DataReward.h"
+#include "progression/rewards/DataRewardKinds.h"
 
 namespace game {
 
@@ -21,6 +24,25 @@ void MetaRewardWidget::Init(std::shared_ptr<DataReward> reward) {
 
 std::string MetaRewardWidget::GetValueText() const {
     return _dataReward ? WalletService::ConvertMoney(_dataReward->Count()) : std::string();
+}
+
+void MetaRewardChestWidget::Init(std::shared_ptr<DataReward> reward) {
+    _chestReward = std::dynamic_pointer_cast<DataRewardChest>(reward);
+    MetaRewardWidget::Init(std::move(reward));
+    if (engine::Button* button = Button.Get()) {
+        button->RemoveAllClickListeners();
+        AudioExtensions::ClickWithSound(*button, [self = engine::Handle<MetaRewardChestWidget>(this)] {
+            if (MetaRewardChestWidget* widget = self.Get())
+                widget->ShowInfo();
+        });
+    }
+}
+
+std::string MetaRewardChestWidget::GetValueText() const {
+    if (!_chestReward)
+        return MetaRewardWidget::GetValueText();
+    const auto& chests = _chestReward->_chests;
+    return WalletService::ConvertMoney(!chests.empty() && chests.front() ? chests.front()->Count : 0);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "meta/equipment/MetaCharacterEquipService.h"
 #include "meta/stats/MetaCharacterStatsService.h"
 #include "meta/units/MetaWarriorAnimator.h"
+#include "meta/views/MetaClothes.h"
 
 namespace game {
 
@@ -14,8 +15,10 @@ void MetaPlayer::Inject(const engine::Resolver& resolver) {
 
 void MetaPlayer::Start() {
     warriorAnimator_ = dynamic_cast<MetaWarriorAnimator*>(Animator.Get());
-    OnEquipmentChanged();
-    // The clothes come with the equipment views, the abilities with their own service.
+    OnEquipmentChanged(nullptr);
+    if (MetaClothes* clothes = Clothes.Get(); clothes && equipService_)
+        clothes->Init(*equipService_);
+    // The abilities come with their own service.
     CommonStart();
 }
 
@@ -24,13 +27,16 @@ void MetaPlayer::OnEnable() {
     if (equipService_)
         statsChanged_ = equipService_->StatsService().OnStatsChanged().Subscribe(
             [this](const game::Stats& stats) { Stats = stats; });
+    if (MetaClothes* clothes = Clothes.Get())
+        clothesChanged_ = clothes->Changed().Subscribe([this](const DataEquipPtr& item) { OnEquipmentChanged(item); });
 }
 
 void MetaPlayer::OnDisable() {
     statsChanged_.Reset();
+    clothesChanged_.Reset();
 }
 
-void MetaPlayer::OnEquipmentChanged() {
+void MetaPlayer::OnEquipmentChanged(const DataEquipPtr& item) {
     if (!equipService_) {
         engine::Console::LogError(
             "MetaPlayer: no arena equipment in reach; the hero fights with the base stats");
@@ -40,6 +46,8 @@ void MetaPlayer::OnEquipmentChanged() {
     }
     Stats = equipService_->StatsService().CurrentStats();
     EffectManager()->Init(equipService_->GetEquipProperties());
+    if (MetaWarriorAnimator* animator = warriorAnimator_.Get(); animator && item)
+        animator->ChangeAttackClip(item->ItemType());
 }
 
 void MetaPlayer::ApplyPush(engine::Vector3 /*direction*/, float force, float angle) {

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
 #include "meta/battle/MetaStates.h"
+#include "meta/equipment/DataEquip.h"
 #include "meta/units/IPushable.h"
 #include "meta/units/MetaWarrior.h"
 #include "meta/units/MetaWarriorAnimator.h"
@@ -11,12 +12,14 @@
 namespace game {
 
 class MetaCharacterEquipService;
+class MetaClothes;
 
 // The arena's hero: its stats and properties come from the worn equipment, and it follows the
 // arena's steps from point to point.
 class MetaPlayer : public MetaWarrior, public IPushable {
 public:
     engine::Handle<engine::Rigidbody> Rigidbody;
+    engine::Handle<MetaClothes> Clothes;
     // The arena step it last handled.
     MetaStates LastState = MetaStates::Start;
 
@@ -31,11 +34,12 @@ protected:
 
 private:
     // The worn equipment changed: its stats and properties anew.
-    void OnEquipmentChanged();
+    void OnEquipmentChanged(const DataEquipPtr& item);
 
     MetaCharacterEquipService* equipService_ = nullptr;
     engine::Handle<MetaWarriorAnimator> warriorAnimator_;
     engine::Subscription statsChanged_;
+    engine::Subscription clothesChanged_;
 };
 
 }  // namespace game
