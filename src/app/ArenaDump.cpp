@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "infrastructure/save/SaveLoadService.h"
+#include "meta/abilities/AbilityManager.h"
+#include "meta/abilities/AbilityService.h"
 #include "meta/battle/MetaBattleService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
 #include "meta/stats/MetaCharacterStatsService.h"
@@ -33,6 +35,18 @@ std::string Kind(const game::MetaWarrior& fighter) {
     return "MetaBoss";
 }
 
+nlohmann::json Abilities(const game::MetaPlayer& hero) {
+    nlohmann::json out = nlohmann::json::array();
+    const game::AbilityManager* manager = hero.Abilities.Get();
+    for (game::AbilityType type : engine::EnumValues<game::AbilityType>()) {
+        const game::AbilityBase* ability = manager ? manager->GetAbility(type) : nullptr;
+        out.push_back({{"type", engine::EnumToString(type)},
+                       {"unlocked", game::AbilityService::HasAbility(type)},
+                       {"reloadLeft", ability ? ability->ReloadLeft() : 0.0f}});
+    }
+    return out;
+}
+
 nlohmann::json Fighter(const game::MetaWarrior& fighter) {
     const auto* enemy = dynamic_cast<const game::MetaEnemy*>(&fighter);
     const game::Health* health = fighter.Health();
@@ -43,13 +57,16 @@ nlohmann::json Fighter(const game::MetaWarrior& fighter) {
                 effects.push_back(engine::EnumToString(type));
         }
     }
-    return {{"kind", Kind(fighter)},
+    nlohmann::json out = {{"kind", Kind(fighter)},
             {"name", enemy ? enemy->Name : fighter.GetGameObject().Name()},
             {"hp", health ? nlohmann::json(health->Value()) : nlohmann::json()},
             {"maxHp", health ? nlohmann::json(health->MaxValue()) : nlohmann::json()},
             {"inCombat", fighter.InCombat()},
             {"stats", StatsByType(fighter.Stats)},
             {"effects", effects}};
+    if (const auto* hero = dynamic_cast<const game::MetaPlayer*>(&fighter))
+        out["abilities"] = Abilities(*hero);
+    return out;
 }
 
 }  // namespace
@@ -78,6 +95,13 @@ nlohmann::json DumpArena(engine::Engine& engine, engine::SceneManager& scenes) {
                 {"battleCount", saved.BattleCount}};
     }
     return nullptr;
+}
+
+nlohmann::json DumpArenaSkills() {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& [type, saved] : game::SaveLoadService::Storage().GeneralData->MetaData.Skills)
+        out.push_back({{"type", engine::EnumToString(type)}, {"level", saved.Level}, {"value", saved.Value}});
+    return out;
 }
 
 nlohmann::json DumpInventory(engine::Engine& engine, engine::SceneManager& scenes) {

@@ -136,6 +136,7 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     dump["spectators"] = DumpSpectators(engine);
     dump["arena"] = DumpArena(engine, scenes);
     dump["inventory"] = DumpInventory(engine, scenes);
+    dump["arenaSkills"] = DumpArenaSkills();
     // Sub-tasks, renovation requirements, the tutorial switch and the chest queue.
     DumpProgression(engine, scenes, dump);
     // The backend, the connectivity watch and the public profile.

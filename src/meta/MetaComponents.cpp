@@ -7,6 +7,7 @@
 
 #include "infrastructure/windows/WindowsContent.h"
 #include "level/units/UnitComponents.h"
+#include "meta/abilities/AbilityManager.h"
 #include "meta/battle/MetaDataScene.h"
 #include "meta/effects/PeriodicDamageEffectHandler.h"
 #include "meta/ui/MetaBlackScreenPanel.h"
@@ -52,6 +53,7 @@ void RegisterUnits(engine::ComponentRegistry& c) {
         ReadWarrior(p, f);
         f.ReadComponent("rigidbody", p.Rigidbody);
         f.ReadComponent("clothes", p.Clothes);
+        f.ReadComponent("abilities", p.Abilities);
     });
     c.Register<MetaEnemy>("MetaEnemy", [](MetaEnemy& e, engine::FieldReader& f) {
         ReadWarrior(e, f);

@@ -52,6 +52,7 @@
 #include "meta/battle/MetaBattleService.h"
 #include "meta/battle/MetaGameService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
+#include "meta/skills/MetaSkillsService.h"
 #include "monetization/AdInterstitialManager.h"
 #include "progression/ProgressionRecords.h"
 #include "progression/chests/ChestsService.h"
@@ -146,7 +147,7 @@ void BindGameFactory(engine::Context& context) {
 }
 
 void BindRewardService(engine::Context& context) {
-    context.Bind<RewardService>().Construct<WalletService, ChestsService>();
+    context.Bind<RewardService>().Construct<WalletService, ChestsService, engine::Optional<engine::Engine>>();
 }
 
 void BindChestsService(engine::Context& context) {
@@ -235,7 +236,7 @@ void RegisterGameInstallers(engine::InstallerRegistry& registry) {
         c.Bind<LoadMetaState>()
             .Construct<engine::Optional<MetaUIManager>, engine::Optional<MetaCharacterEquipService>,
                        engine::Optional<MetaBattleService>, engine::Optional<MetaGameService>,
-                       engine::Optional<DailyRewardService>>();
+                       engine::Optional<DailyRewardService>, engine::Optional<MetaSkillsService>>();
     });
     registry.Register("AudioManagerInstaller", AudioManagerInstaller);
     registry.Register("GameFactoryInstaller",

@@ -19,7 +19,11 @@
 #include "meta/battle/MetaDataScene.h"
 #include "meta/battle/MetaGameFactory.h"
 #include "meta/battle/MetaGameService.h"
+#include "level/wallet/WalletService.h"
+#include "meta/abilities/AbilityService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
+#include "meta/forge/MetaForgeService.h"
+#include "meta/skills/MetaSkillsService.h"
 #include "meta/stats/MetaCharacterStatsService.h"
 #include "progression/daily/DailyRewardService.h"
 #include "progression/rewards/RewardService.h"
@@ -78,6 +82,21 @@ void DailyRewardServiceInstaller(engine::Context& context, engine::FieldReader&)
                    engine::Optional<engine::ResourceStore>>();
 }
 
+void MetaSkillsServiceInstaller(engine::Context& context, engine::FieldReader&) {
+    context.Bind<MetaSkillsService>()
+        .Construct<StaticDataService, engine::Optional<MetaUIManager>, MetaCharacterEquipService>();
+}
+
+void MetaForgeServiceInstaller(engine::Context& context, engine::FieldReader&) {
+    context.Bind<MetaForgeService>()
+        .Construct<MetaCharacterEquipService, engine::Optional<MetaUIManager>, MetaSkillsService, WalletService,
+                   RoutineRunner, engine::Engine, engine::Optional<engine::ResourceStore>>();
+}
+
+void AbilityServiceInstaller(engine::Context& context, engine::FieldReader&) {
+    context.Bind<AbilityService>().Construct<engine::Engine>();
+}
+
 }  // namespace
 
 void RegisterMetaInstallers(engine::InstallerRegistry& registry) {
@@ -89,6 +108,9 @@ void RegisterMetaInstallers(engine::InstallerRegistry& registry) {
     registry.Register("MetaGameInstaller", MetaGameInstaller);
     registry.Register("MetaBattleServiceInstaller", MetaBattleServiceInstaller);
     registry.Register("DailyRewardServiceInstaller", DailyRewardServiceInstaller);
+    registry.Register("MetaSkillsServiceInstaller", MetaSkillsServiceInstaller);
+    registry.Register("MetaForgeServiceInstaller", MetaForgeServiceInstaller);
+    registry.Register("AbilityServiceInstaller", AbilityServiceInstaller);
 }
 
 }  // namespace game

@@ -133,8 +133,8 @@ void MetaBattleService::Fight() {
         fighter->SetInCombat(true);
     if (MetaLevel* level = level_.Get())
         level->Init(true);
-    // The abilities panel and the fight-start analytics join here with the abilities and the game
-    // analytics.
+    uiManager_.CreateWindow(WindowId::MetaAbilitiesPanel, UIContainerId::None);
+    // The fight-start analytics join here with the game analytics.
 }
 
 void MetaBattleService::AssignTargets() {

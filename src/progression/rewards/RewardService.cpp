@@ -1,9 +1,11 @@
 #include "progression/rewards/RewardService.h"
 
+#include "engine/runtime/Engine.h"
 #include "level/wallet/WalletService.h"
 #include "progression/chests/ChestsService.h"
 #include "progression/chests/DataChest.h"
 #include "progression/rewards/DataRewardKinds.h"
+#include "progression/rewards/MetaBossDataRewardChests.h"
 
 namespace game {
 
@@ -47,6 +49,9 @@ void RewardService::GetReward(const std::shared_ptr<DataReward>& reward, int dif
             if (each)
                 _chestsService.AddChest(*each);
         }
+    } else if (auto* table = dynamic_cast<MetaBossDataRewardChests*>(r); table && engine_) {
+        if (auto drawn = table->GetRandomChest(difficulty, engine_->Random()))
+            _chestsService.AddChest(*drawn);
     }
     rewarded_.Raise(reward);
 }
