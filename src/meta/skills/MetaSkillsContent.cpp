@@ -47,7 +47,8 @@ void CheckSkillsAndForge(engine::ContentCheckContext& c) {
     const std::string forgeFile = std::string(AssetPath::DataForge) + ".json";
     DataForge forge;
     if (!c.store.Exists(forgeFile) || !c.store.LoadRecord(AssetPath::DataForge, forge)) {
-        c.store.Issues().Add(forgeFile, {}, "the forge needs its chance tables");
+        if (forgeLevels > 0)
+            c.store.Issues().Add(forgeFile, {}, "the forge needs its chance tables");
         return;
     }
     if (forge._containers.size() < forgeLevels)
