@@ -10,6 +10,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/LeagueBotsCommand.h"
 #include "engine/data/UniversalTime.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "online/leaderboard/LeaderboardTaskEvents.h"
@@ -98,6 +99,16 @@ TEST_F(LeagueRun, TheFourthLevelPlaysTheLeagueAndALostSaveGetsItsRecordBack) {
     EXPECT_EQ(back["userId"], league["userId"]);
     EXPECT_EQ(back["division"], league["division"]);
     EXPECT_GT(back["score"].get<double>(), 0) << "adopted from the league document";
+}
+
+TEST_F(LeagueRun, BotsFillTheFirstDivisionSoANewPlayerGetsTheSecond) {
+    std::ostringstream bots;
+    ASSERT_EQ(app::RunLeagueBots(0, 1, bots), 0);
+    EXPECT_NE(bots.str().find("Created 50 test users for league=0, division=1"), std::string::npos) << bots.str();
+    WriteSave(0, 2);
+    const nlohmann::json league = Play(5);
+    EXPECT_EQ(league["division"], 2);
+    EXPECT_EQ(league["top"], nlohmann::json::array()) << "the bots are in the first division";
 }
 
 TEST_F(LeagueRun, AtTheThirdLevelNothingCounts) {
