@@ -208,6 +208,26 @@ TEST(LeaderboardSyncThreaded, TheDivisionReplyTable) {
     }
 }
 
+// Syncs asked for while one runs join one more run after it: a new player asks for a division once.
+TEST(LeaderboardSyncThreaded, OverlappingSyncsRunOneAtATimeWithOneFollowUp) {
+    onlinetest::FakeFunctions functions;
+    int calls = 0;
+    functions.answer = [&](std::string_view, const Json&) {
+        ++calls;
+        return engine::FromResult(Json{{"divisionId", 3}});
+    };
+    LeagueOnBackend f(&functions);
+    const engine::Task<void> first = f.league.SyncLeaderboardDataAsync();
+    const engine::Task<void> second = f.league.SyncLeaderboardDataAsync();
+    const engine::Task<void> third = f.league.SyncLeaderboardDataAsync();
+    f.Await(third);
+    EXPECT_TRUE(first.IsDone());
+    EXPECT_TRUE(second.IsDone());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Saved().division, 3);
+    EXPECT_EQ(f.Document()->version, 2) << "the first run's write and the follow-up's";
+}
+
 // Which record wins when the device and the backend disagree.
 TEST(LeaderboardSyncThreaded, TheAdoptOrKeepTable) {
     const struct {
