@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,9 +29,21 @@
 #include "online/leaderboard/LeaderboardTaskEvents.h"
 #include "online/leaderboard/LeaderboardTaskService.h"
 #include "support/BackendHarness.h"
-#include "support/TempFolder.h"
 
 namespace {
+
+// A folder of the benchmark's own, removed at the end.
+struct BenchFolder {
+    BenchFolder()
+        : path(std::filesystem::temp_directory_path() / ("anvilworks-league-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path);
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
 
 // One finished product reported to the hub with a week of stored tasks (target: at most 2 us).
 void BM_LeagueHubRaise(benchmark::State& state) {
@@ -86,8 +101,8 @@ void BM_LeagueFirstUpload(benchmark::State& state) {
     engine::ResourceStore resources(engine::ResourceStore::DefaultRoot(), content);
     engine::Engine e;
     engine::VirtualClockDriver driver(e);
-    testsupport::TempFolder folder;
-    testsupport::EmbeddedBackend backend(e, folder.Path());
+    BenchFolder folder;
+    testsupport::EmbeddedBackend backend(e, folder.path);
     const std::string database(adapters::BackendFunctions::kGameDatabase);
     std::vector<std::string> ids;
     for (int i = 0; i < 60; ++i)
