@@ -23,6 +23,7 @@
 #include "adapters/backend/LocalCrashReporter.h"
 #include "adapters/backend/BackendFunctions.h"
 #include "adapters/backend/EmbeddedBackendClient.h"
+#include "adapters/backend/BackendLeagues.h"
 #include "adapters/backend/EmbeddedBackendServer.h"
 #include "adapters/device/DeviceInfo.h"
 #include "adapters/device/Haptics.h"
@@ -188,6 +189,9 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
     // The backend and the network come before the app context, whose services use them, and go after it.
     adapters::EmbeddedBackendServer backendServer(e, files.Root());
     adapters::BackendFunctions::BindAll(backendServer);
+    // The backend's weekly league reset, checked now and every minute of the clock.
+    const adapters::LeagueWeekSchedule leagueWeek(e, backendServer,
+                                                  std::string(adapters::BackendFunctions::kGameDatabase));
     const std::unique_ptr<adapters::EmbeddedBackendClient> backendClient =
         backendServer.Connect("device", randomBytes);
     // After what its answers reach: it joins its worker threads when it goes.

@@ -24,9 +24,12 @@ bool ParseUnsigned(const std::string& text, uint64_t& out) {
 std::string Usage() {
     return "Usage: anvilworks [options]\n"
            "       anvilworks check-resources [--root DIR]\n"
+           "       anvilworks league-bots LEAGUE DIVISION\n"
            "\n"
            "check-resources loads every resource and resolves every reference in it, and lists\n"
            "each problem with its file and place (exit code 1 when there is any).\n"
+           "league-bots adds fifty bot players to a division (LEAGUE 0 to 3, DIVISION from 1) of\n"
+           "the local backend in the data folder, for trying out the league.\n"
            "\n"
            "Options:\n"
            "  --headless     run without a window on the virtual clock, 60 frames a second,\n"
@@ -64,6 +67,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         };
         if (a == "check-resources" && i == 0) {
             r.options.checkResources = true;
+        } else if (a == "league-bots" && i == 0) {
+            uint64_t league = 0, division = 0;
+            if (args.size() != 3 || !ParseUnsigned(args[1], league) || !ParseUnsigned(args[2], division) ||
+                league > 3 || division < 1 || division > 1'000'000) {
+                r.error = "league-bots needs a league from 0 to 3 and a division from 1";
+                return r;
+            }
+            r.options.leagueBots = std::make_pair(static_cast<int>(league), static_cast<int>(division));
+            return r;
         } else if (a == "--root" && r.options.checkResources) {
             const std::string* v = value("--root");
             if (!v)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace app {
 struct Options {
     bool checkResources = false;  // the check-resources command
     std::string resourcesRoot;    // with it: another folder than the game's
+    // The league-bots command: fifty bot players in that league and division of the local backend.
+    std::optional<std::pair<int, int>> leagueBots;
     bool headless = false;
     std::optional<double> seconds;  // stop after this much clock time
     uint64_t seed = 0x5eed;

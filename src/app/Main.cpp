@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "app/CheckResourcesCommand.h"
 #include "app/CommandLine.h"
+#include "app/LeagueBotsCommand.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
+    if (parsed.options.leagueBots)
+        return app::RunLeagueBots(parsed.options.leagueBots->first, parsed.options.leagueBots->second, std::cout);
     if (parsed.options.checkResources) return app::RunCheckResources(parsed.options.resourcesRoot, std::cout);
     return app::RunApplication(parsed.options, std::cout);
 }

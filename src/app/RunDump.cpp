@@ -8,6 +8,7 @@
 #include "app/OffersDump.h"
 #include "app/ProgressionDump.h"
 #include "app/OnlineDump.h"
+#include "app/LeagueDump.h"
 #include "app/SceneProbe.h"
 #include "app/SettingsDump.h"
 #include "app/TrafficDump.h"
@@ -141,6 +142,8 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     DumpProgression(engine, scenes, dump);
     // The backend, the connectivity watch and the public profile.
     DumpOnline(dump, scenes);
+    // The weekly league.
+    DumpLeague(dump, engine, scenes);
     return dump.dump();
 }
 

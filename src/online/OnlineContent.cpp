@@ -7,6 +7,7 @@
 #include "infrastructure/staticdata/AssetPath.h"
 #include "online/connectivity/ConnectivitySettings.h"
 #include "online/connectivity/InternetConnectionService.h"
+#include "online/leaderboard/LeaderboardContent.h"
 #include "online/profile/DataProfile.h"
 
 namespace game {
@@ -48,6 +49,7 @@ void CheckConnectivity(engine::ContentCheckContext& c) {
 void RegisterOnlineContent(engine::ContentRegistry& registry) {
     registry.checks.push_back(CheckDataProfile);
     registry.checks.push_back(CheckConnectivity);
+    RegisterLeaderboardContent(registry);
 }
 
 }  // namespace game

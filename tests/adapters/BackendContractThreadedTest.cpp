@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "adapters/backend/Backend.h"
+#include "adapters/backend/BackendLeagues.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/VirtualClockDriver.h"
 #include "support/BackendHarness.h"
@@ -29,15 +30,23 @@ public:
     virtual std::unique_ptr<IBackend> Connect(const std::string& device) = 0;
     // Writes as the backend's own code, past the access rules.
     virtual engine::Task<void> Seed(const std::string& database, adapters::WriteBatch batch) = 0;
+    // The backend's minute check of the league week, now.
+    virtual engine::Task<void> CheckLeagueWeek(const std::string& database) = 0;
 };
 
 class EmbeddedContractBackend : public ContractBackend {
 public:
-    EmbeddedContractBackend(engine::Engine& e, const std::filesystem::path& folder) : backend_(e, folder) {}
+    EmbeddedContractBackend(engine::Engine& e, const std::filesystem::path& folder) : backend_(e, folder) {
+        adapters::BackendFunctions::BindAll(backend_.server, kDb);
+    }
     std::unique_ptr<IBackend> Connect(const std::string& device) override { return backend_.Connect(device); }
     engine::Task<void> Seed(const std::string& database, adapters::WriteBatch batch) override {
         return backend_.server.RunAsAdmin(
             [database, batch = std::move(batch)](adapters::EmbeddedAdmin& admin) { admin.Commit(database, batch); });
+    }
+    engine::Task<void> CheckLeagueWeek(const std::string& database) override {
+        return backend_.server.RunAsAdmin(
+            [database](adapters::EmbeddedAdmin& admin) { adapters::BackendLeagues::RunWeeklyReset(admin, database); });
     }
 
 private:
@@ -234,7 +243,7 @@ TEST_P(BackendContractThreaded, ABatchIsStoredWholeOrNotAtAllAndAVersionCanBeReq
     const std::string own = "users/" + UserOf("a");
     IDocumentDatabase& db = a.Database(kDb);
     adapters::WriteBatch refused;
-    refused.Set(own, Json{{"id", UserOf("a")}, {"name", "Zog"}}).Set("leaderboard/" + UserOf("a"), Json{{"score", 1}});
+    refused.Set(own, Json{{"id", UserOf("a")}, {"name", "Zog"}}).Set("leaderboard/" + UserOf("a"), Json{{"score", "1"}});
     EXPECT_NE(FailureOf(db.Commit(refused)).find("permission denied"), std::string::npos);
     EXPECT_FALSE(Await(db.Get(own)).exists);
 
@@ -263,6 +272,9 @@ TEST_P(BackendContractThreaded, TheAccessTable) {
         p[field] = std::move(value);
         return p;
     };
+    auto tasks = [](size_t n) {
+        return Json(std::vector<Json>(n, Json{{"day", 0}, {"index", 0}, {"value", 0}, {"state", 0}}));
+    };
     struct Write {
         const char* what;
         IBackend* client;
@@ -284,7 +296,20 @@ TEST_P(BackendContractThreaded, TheAccessTable) {
         {"a time of the client's own", &a, "config/serverTime",
          Json{{"time", adapters::TimestampValue({1, 0})}}, false},
         {"another config document", &a, "config/balance", Json{{"time", adapters::ServerTimestamp()}}, false},
-        {"a league record", &a, "leaderboard/" + me, Json{{"score", 1}}, false},
+        {"own league record", &a, "leaderboard/" + me,
+         Json{{"score", 12.5}, {"leagueIndex", 1}, {"division", 2}, {"claimRankReward", false},
+              {"tasksInfo", Json::array({{{"day", 0}, {"index", 1}, {"value", 3}, {"state", 1}}})},
+              {"updatedAt", Json::object()}},
+         true},
+        {"another player's league record", &a, "leaderboard/" + other, Json{{"score", 1}}, false},
+        {"a negative score", &a, "leaderboard/" + me, Json{{"score", -1}}, false},
+        {"a score as text", &a, "leaderboard/" + me, Json{{"score", "1"}}, false},
+        {"a division as a fraction", &a, "leaderboard/" + me, Json{{"division", 1.5}}, false},
+        {"140 tasks", &a, "leaderboard/" + me, Json{{"tasksInfo", tasks(140)}}, true},
+        {"141 tasks", &a, "leaderboard/" + me, Json{{"tasksInfo", tasks(141)}}, false},
+        {"a task of day 7", &a, "leaderboard/" + me,
+         Json{{"tasksInfo", Json::array({{{"day", 7}, {"index", 0}, {"value", 0}, {"state", 0}}})}}, false},
+        {"a bot mark", &a, "leaderboard/" + me, Json{{"bot", true}}, false},
         {"another collection", &a, "secrets/" + me, Json{{"x", 1}}, false},
         {"a path without an id", &a, "users", profile, false},
         {"a path with a folder", &a, "users/" + me + "/x", profile, false},
@@ -310,6 +335,132 @@ TEST_P(BackendContractThreaded, TheAccessTable) {
     for (const Read& r : reads)
         EXPECT_EQ(FailureOf(r.client->Database(kDb).Get(r.path)).empty(), r.allowed) << r.what;
     EXPECT_NE(FailureOf(b.Database(kDb).RunQuery({"secrets", {}, "", 0})), "");
+}
+
+// A player's own league document: the backend's time on every write whatever the client sends, and
+// a write that names the version it read is refused once someone else has written since.
+TEST_P(BackendContractThreaded, ALeagueDocumentTakesTheBackendsTimeAndItsVersionCanBeRequired) {
+    const engine::WallTime monday{std::chrono::sys_days(std::chrono::year(2026) / 12 / 28)};
+    e_.SetWallClock(std::make_unique<engine::ManualWallClock>(monday));
+    IBackend& a = SignedIn("a");
+    const std::string own = "leaderboard/" + UserOf("a");
+    IDocumentDatabase& db = a.Database(kDb);
+    Await(db.Set(own, Json{{"score", 5}, {"updatedAt", adapters::TimestampValue({1, 0})}}, true, 0));
+    const DocumentSnapshot first = Await(db.Get(own));
+    const int64_t mondaySeconds = std::chrono::sys_seconds(std::chrono::sys_days(std::chrono::year(2026) / 12 / 28))
+                                      .time_since_epoch()
+                                      .count();
+    EXPECT_EQ(adapters::ReadTimestamp(first.data.at("updatedAt")), (adapters::Timestamp{mondaySeconds, 0}));
+
+    adapters::WriteBatch reset;
+    reset.Set(own, Json{{"score", 0}}, true);
+    Seed(std::move(reset));
+    const std::string refused = FailureOf(db.Set(own, Json{{"score", 9}}, true, first.version));
+    EXPECT_NE(refused.find("version"), std::string::npos) << refused;
+    EXPECT_EQ(Await(db.Get(own)).data.at("score"), 0);
+}
+
+// "getNewUserDivision": the lowest division of the league with room, the same answer again.
+TEST_P(BackendContractThreaded, ANewPlayerGetsTheLowestDivisionWithRoomAndTheSameAnswerAgain) {
+    adapters::WriteBatch full;
+    for (int i = 0; i < 50; ++i)
+        full.Set("leaderboard/silver" + std::to_string(i), Json{{"leagueIndex", 1}, {"division", 1}, {"score", i}});
+    Seed(std::move(full));
+    auto call = [&](const std::string& device, Json data) {
+        return Await(SignedIn(device).Functions().Call("getNewUserDivision", data));
+    };
+    const struct {
+        const char* what;
+        const char* device;
+        Json request;
+        Json reply;  // null: an error
+    } cases[] = {
+        {"an empty league starts at division 1", "a", Json{{"leagueIndex", 0}}, Json{{"divisionId", 1}}},
+        {"the same player again", "a", Json{{"leagueIndex", 0}}, Json{{"divisionId", 1}}},
+        {"a full first division", "b", Json{{"leagueIndex", 1}}, Json{{"divisionId", 2}}},
+        {"league 4", "c", Json{{"leagueIndex", 4}}, nullptr},
+        {"league -1", "c", Json{{"leagueIndex", -1}}, nullptr},
+        {"a league as text", "c", Json{{"leagueIndex", "0"}}, nullptr},
+        {"no league", "c", Json::object(), nullptr},
+    };
+    for (const auto& c : cases) {
+        const Json reply = call(c.device, c.request);
+        if (c.reply.is_null())
+            EXPECT_TRUE(reply.contains("error")) << c.what << ": " << reply.dump();
+        else
+            EXPECT_EQ(reply, c.reply) << c.what;
+    }
+    adapters::WriteBatch more;
+    for (int i = 0; i < 49; ++i)
+        more.Set("leaderboard/bronze" + std::to_string(i), Json{{"leagueIndex", 0}, {"division", 1}, {"score", i}});
+    Seed(std::move(more));
+    EXPECT_EQ(call("d", Json{{"leagueIndex", 0}}), (Json{{"divisionId", 2}})) << "49 documents and a's answer fill it";
+}
+
+// The weekly reset on the backend's clock: nothing at the first open, once at the next Monday
+// 00:00 UTC, once for a missed week, never twice in a week.
+TEST_P(BackendContractThreaded, TheWeeklyResetMovesPlacesAndClearsTheWeekOnceAWeek) {
+    auto clock = std::make_unique<engine::ManualWallClock>(
+        engine::WallTime(std::chrono::sys_days(std::chrono::year(2026) / 12 / 30)) + std::chrono::hours(10));
+    engine::ManualWallClock& wall = *clock;
+    e_.SetWallClock(std::move(clock));
+    Await(backend_->CheckLeagueWeek(kDb));
+    // 45 Silver players, scores 450 down to 10 (ids s00 ... s44), with s05 and s06 tied; a Diamond
+    // leader, a Bronze player without score and a Bronze bot.
+    adapters::WriteBatch seed;
+    for (int i = 0; i < 45; ++i) {
+        const std::string id = (i < 10 ? "s0" : "s") + std::to_string(i);
+        const int score = i == 6 ? 400 : 450 - 10 * i;
+        seed.Set("leaderboard/" + id,
+                 Json{{"leagueIndex", 1}, {"division", 1}, {"score", score}, {"scoreRewardState", 2},
+                      {"tasksInfo", Json::array({{{"day", 0}, {"index", 0}, {"value", 1}, {"state", 0}}})}});
+    }
+    seed.Set("leaderboard/diamond", Json{{"leagueIndex", 3}, {"division", 1}, {"score", 900}});
+    seed.Set("leaderboard/idle", Json{{"leagueIndex", 0}, {"division", 1}, {"score", 0}});
+    seed.Set("leaderboard/bot", Json{{"leagueIndex", 0}, {"division", 1}, {"score", 5}, {"bot", true}});
+    Seed(std::move(seed));
+    IDocumentDatabase& db = SignedIn("a").Database(kDb);
+    auto doc = [&](const std::string& id) { return Await(db.Get("leaderboard/" + id)).data; };
+
+    Await(backend_->CheckLeagueWeek(kDb));
+    EXPECT_EQ(doc("s00").at("score"), 450) << "the week the league began is not reset";
+
+    wall.Set(engine::WallTime(std::chrono::sys_days(std::chrono::year(2027) / 1 / 4)) + std::chrono::seconds(30));
+    Await(backend_->CheckLeagueWeek(kDb));
+    const struct {
+        const char* id;
+        int prevRank;
+        int league;
+    } places[] = {{"s00", 1, 2},  {"s05", 6, 2},  {"s06", 7, 2},  {"s09", 10, 2}, {"s10", 11, 1},
+                  {"s39", 40, 1}, {"s40", 41, 0}, {"s44", 45, 0}, {"diamond", 1, 3}, {"idle", 2, 1}};
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.id);
+        const Json d = doc(p.id);
+        EXPECT_EQ(d.at("prevRank"), p.prevRank);
+        EXPECT_EQ(d.at("leagueIndex"), p.league);
+        EXPECT_EQ(d.at("score"), 0);
+        EXPECT_EQ(d.at("tasksInfo"), Json::array());
+        EXPECT_EQ(d.at("scoreRewardState"), 0);
+        EXPECT_GE(d.at("division").get<int>(), 1);
+    }
+    EXPECT_EQ(doc("s00").at("prevLeagueIndex"), 1);
+    EXPECT_EQ(doc("s00").at("claimRankReward"), true);
+    EXPECT_EQ(doc("idle").at("claimRankReward"), false) << "no score, no place reward";
+    const double botScore = doc("bot").at("score").get<double>();
+    EXPECT_TRUE(botScore >= 1000 && botScore <= 8000) << botScore;
+
+    adapters::WriteBatch played;
+    played.Set("leaderboard/s00", Json{{"score", 77}}, true);
+    Seed(std::move(played));
+    wall.Set(engine::WallTime(std::chrono::sys_days(std::chrono::year(2027) / 1 / 10)) + std::chrono::hours(23));
+    Await(backend_->CheckLeagueWeek(kDb));
+    EXPECT_EQ(doc("s00").at("score"), 77) << "one reset a week";
+
+    // Two weeks later: one reset for the missed week.
+    wall.Set(engine::WallTime(std::chrono::sys_days(std::chrono::year(2027) / 1 / 25)));
+    Await(backend_->CheckLeagueWeek(kDb));
+    EXPECT_EQ(doc("s00").at("score"), 0);
+    EXPECT_EQ(doc("s00").at("leagueIndex"), 3) << "Gold's leader goes up once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Embedded, BackendContractThreaded,

@@ -22,6 +22,7 @@ TEST(CommandLine, ParsesTheOptions) {
     EXPECT_EQ(away.options.away, 3600);
     EXPECT_FALSE(r.options.noTutorial);
     EXPECT_TRUE(ParseCommandLine({"--headless", "--no-tutorial"}).options.noTutorial);
+    EXPECT_EQ(ParseCommandLine({"league-bots", "3", "12"}).options.leagueBots, std::make_pair(3, 12));
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
@@ -30,7 +31,9 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {"--screenshot"}, {"--headless", "--screenshot", "a.png"}, {"--headless", "--clock-start", "noon"},
         {"--headless", "--clock-start", "2030-01-01 12:00:00"}, {"--clock-start", "2030-01-01 12:00:00Z"},
         {"--headless", "--away", "60"}, {"--pause-at", "1", "--away", "60"},
-        {"--headless", "--pause-at", "1", "--away", "0.5"}, {"--headless", "--pause-at", "1", "--away", "long"}};
+        {"--headless", "--pause-at", "1", "--away", "0.5"}, {"--headless", "--pause-at", "1", "--away", "long"},
+        {"league-bots", "4", "1"}, {"league-bots", "0", "0"}, {"league-bots", "0"}, {"league-bots", "-1", "2"},
+        {"league-bots", "0", "1", "--headless"}};
     for (const auto& args : bad) {
         const auto r = ParseCommandLine(args);
         EXPECT_FALSE(r.error.empty()) << args[0];

@@ -54,6 +54,8 @@
 #include "meta/forge/MetaForgeService.h"
 #include "meta/skills/MetaSkillsService.h"
 #include "meta/stats/MetaCharacterStatsService.h"
+#include "online/leaderboard/LeaderboardService.h"
+#include "online/leaderboard/LeaderboardTaskService.h"
 #include "progression/chests/ChestsService.h"
 #include "progression/daily/DailyRewardService.h"
 #include "progression/events/EventService.h"
@@ -240,12 +242,15 @@ TEST(SceneServicesOrder, TheArenaSceneBindsItsServicesInItsInstallersOrder) {
         Names(arena.BoundTypes()),
         (std::vector<std::string>{
             TypeName<game::LoadMetaState>(), TypeName<game::MetaDataScene>(), TypeName<game::MetaUIManager>(),
-            TypeName<game::DailyRewardService>(), TypeName<game::ChangeCameraService>(),
+            TypeName<game::DailyRewardService>(), TypeName<game::LeaderboardService>(),
+            TypeName<game::LeaderboardTaskService>(), TypeName<game::ChangeCameraService>(),
             TypeName<game::MetaCharacterStatsService>(),
             TypeName<game::MetaCharacterEquipService>(), TypeName<game::MetaSkillsService>(),
             TypeName<game::MetaForgeService>(), TypeName<game::AbilityService>(), TypeName<game::MetaGameFactory>(),
             TypeName<game::MetaGameService>(), TypeName<game::MetaBattleService>()}));
     const std::vector<std::string> initialized = {TypeName<game::MetaUIManager>(),
+                                                  TypeName<game::LeaderboardService>(),
+                                                  TypeName<game::LeaderboardTaskService>(),
                                                   TypeName<game::MetaGameService>(),
                                                   TypeName<game::MetaBattleService>()};
     EXPECT_EQ(Names(arena.CallbackOrder(Context::Callback::Initialize)), initialized);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "adapters/backend/BackendLeagues.h"
+
 namespace adapters {
 
 namespace {
@@ -94,7 +96,7 @@ std::string BackendAccessRules::CheckRead(const std::optional<std::string>& user
 
 std::string BackendAccessRules::CheckWrite(const std::optional<std::string>& userId, const DocumentPath& path,
                                            const engine::Json& request, const engine::Json& result) {
-    // A profile is judged as it would be stored; the time document by what the caller sends.
+    // A profile is judged as it would be stored; the time and league documents by what the caller sends.
     if (!userId || userId->empty())
         return "sign in first";
     if (path.collection == "users") {
@@ -102,6 +104,8 @@ std::string BackendAccessRules::CheckWrite(const std::optional<std::string>& use
             return "only the caller's own profile may be written";
         return CheckProfile(*userId, result);
     }
+    if (path.collection == BackendLeagues::kCollection)
+        return BackendLeagues::CheckWrite(*userId, path, request);
     if (path.collection == "config" && path.id == "serverTime") {
         const bool onlyTime = request.is_object() && request.size() == 1 && request.contains("time") &&
                               IsServerTimestamp(request.at("time"));

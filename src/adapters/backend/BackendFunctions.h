@@ -20,7 +20,11 @@ public:
     static constexpr std::string_view kExceptionReports = "exceptionReports";
     static constexpr size_t kKeptReports = 500;
 
-    static void BindAll(EmbeddedBackendServer& server);
+    static constexpr std::string_view kGetNewUserDivision = "getNewUserDivision";
+    // The game's database, where the leagues live.
+    static constexpr std::string_view kGameDatabase = "quarry-nook-bright-tycoon";
+
+    static void BindAll(EmbeddedBackendServer& server, std::string_view leagueDatabase = kGameDatabase);
 
     // Keeps the report, with who sent it and when, among the latest kKeptReports.
     static engine::Json ExceptionReceiver(EmbeddedAdmin& admin, const std::optional<std::string>& callerId,

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "adapters/backend/BackendAccessRules.h"
+#include "adapters/backend/BackendLeagues.h"
 #include "adapters/backend/EmbeddedBackendClient.h"
 #include "engine/runtime/Engine.h"
 
@@ -192,6 +193,9 @@ std::vector<DocumentSnapshot> EmbeddedBackendServer::Apply(std::string_view data
         }
         for (const auto& [field, value] : write.data.items())
             result[field] = value;
+        // A league document's time is the backend's, whoever writes it and whatever they send.
+        if (path.collection == BackendLeagues::kCollection)
+            result["updatedAt"] = resolvedNow;
         ResolveServerTimestamps(result, resolvedNow);
         if (client != 0) {
             if (const std::string why = BackendAccessRules::CheckWrite(userId, path, write.data, result);

@@ -15,6 +15,7 @@
 #include "infrastructure/installers/AudioManagerInstaller.h"
 #include "infrastructure/installers/BattleInstallers.h"
 #include "infrastructure/installers/MetaInstallers.h"
+#include "infrastructure/installers/OnlineInstallers.h"
 #include "infrastructure/installers/WindowsInstallers.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/scenes/DataScene.h"
@@ -251,6 +252,7 @@ void RegisterGameInstallers(engine::InstallerRegistry& registry) {
                       [](engine::Context& c, engine::FieldReader&) { c.Bind<TicksService>(); });
     RegisterWindowsInstallers(registry);
     RegisterMetaInstallers(registry);
+    RegisterOnlineInstallers(registry);
 }
 
 }  // namespace game

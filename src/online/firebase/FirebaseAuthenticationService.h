@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "adapters/backend/BackendFunctions.h"
 #include "adapters/backend/Backend.h"
 #include "adapters/backend/BackendSdk.h"
 #include "engine/async/Task.h"
@@ -16,7 +17,7 @@ namespace game {
 // opens the game's document database. Main thread.
 class FirebaseAuthenticationService {
 public:
-    static constexpr std::string_view DatabaseName = "quarry-nook-bright-tycoon";
+    static constexpr std::string_view DatabaseName = adapters::BackendFunctions::kGameDatabase;
     static constexpr int SignInWaitMs = 10000;
 
     FirebaseAuthenticationService(adapters::IBackendSdk& sdk, adapters::IBackend& backend)

@@ -30,9 +30,11 @@ FirebaseServicesManager::FirebaseServicesManager(adapters::IBackendSdk& sdk, ada
                                                  engine::IRandomBytes& randomBytes)
     : backend_(backend),
       nameRandom_(SeedFrom(randomBytes)),
+      leagueRandom_(SeedFrom(randomBytes)),
       authentication_(sdk, backend),
       profile_(authentication_, DataProfile::Load(resources), nameRandom_),
-      time_(engine.WallClock(), [&engine] { return engine.GetTime().UnscaledTime(); }) {}
+      time_(engine.WallClock(), [&engine] { return engine.GetTime().UnscaledTime(); }),
+      leaderboard_(authentication_, profile_, time_, DataLeaderboard::Load(resources), leagueRandom_) {}
 
 std::string_view FirebaseServicesManager::StateName(BackendState state) {
     switch (state) {
@@ -75,6 +77,7 @@ engine::Task<void> FirebaseServicesManager::InitializeAsync() {
         functions_.Initialize(backend_.Functions());
         profile_.Initialize(*database_);
         time_.Initialize(*database_, authentication_);
+        leaderboard_.Initialize(*database_, functions_);
         co_await time_.EnsureServerTimeDocument();
         co_await time_.GetTimeUntilEndOfWeekAsync();
         _initTcs.TrySetResult(true);
@@ -95,6 +98,7 @@ engine::Task<void> FirebaseServicesManager::InitializeAsync() {
 engine::Task<void> FirebaseServicesManager::SyncDataAsync() {
     try {
         co_await Initialization();
+        co_await leaderboard_.SyncLeaderboardDataAsync();
         co_await profile_.SyncUserDataAsync();
         dataSynced_.Raise();
     } catch (const std::exception& e) {

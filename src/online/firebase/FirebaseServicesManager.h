@@ -12,6 +12,7 @@
 #include "online/firebase/FirebaseProfileService.h"
 #include "online/firebase/FirebaseTimeService.h"
 #include "online/firebase/IBackendSync.h"
+#include "online/leaderboard/FirebaseLeaderboardService.h"
 
 namespace engine {
 class Engine;
@@ -45,6 +46,7 @@ public:
     FirebaseProfileService& ProfileService() { return profile_; }
     FirebaseTimeService& TimeService() { return time_; }
     FirebaseFunctionsService& FunctionsService() { return functions_; }
+    FirebaseLeaderboardService& LeaderboardService() { return leaderboard_; }
 
     BackendState State() const { return state_; }
     static std::string_view StateName(BackendState state);
@@ -56,10 +58,12 @@ private:
     adapters::IBackend& backend_;
     engine::TaskCompletionSource<bool> _initTcs;
     engine::SeededRandom nameRandom_;
+    engine::SeededRandom leagueRandom_;
     FirebaseAuthenticationService authentication_;
     FirebaseProfileService profile_;
     FirebaseTimeService time_;
     FirebaseFunctionsService functions_;
+    FirebaseLeaderboardService leaderboard_;
     adapters::IDocumentDatabase* database_ = nullptr;
     BackendState state_ = BackendState::Created;
     engine::Event<> dataSynced_;
