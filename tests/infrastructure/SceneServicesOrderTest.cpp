@@ -257,6 +257,7 @@ TEST(SceneServicesOrder, TheArenaSceneBindsItsServicesInItsInstallersOrder) {
     // The forge disposes only, finishing a forging that still runs.
     EXPECT_EQ(Names(arena.CallbackOrder(Context::Callback::Dispose)),
               (std::vector<std::string>{TypeName<game::MetaBattleService>(), TypeName<game::MetaGameService>(),
-                                        TypeName<game::MetaForgeService>(), TypeName<game::MetaUIManager>()}));
+                                        TypeName<game::MetaForgeService>(), TypeName<game::LeaderboardTaskService>(),
+                                        TypeName<game::LeaderboardService>(), TypeName<game::MetaUIManager>()}));
 }
 }  // namespace
