@@ -11,6 +11,7 @@
 #include "meta/abilities/AbilityManager.h"
 #include "meta/abilities/AbilityService.h"
 #include "meta/battle/MetaBattleService.h"
+#include "meta/boss/MetaBossBattleService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
 #include "meta/stats/MetaCharacterStatsService.h"
 #include "meta/units/MetaEnemy.h"
@@ -77,15 +78,16 @@ nlohmann::json DumpArena(engine::Engine& engine, engine::SceneManager& scenes) {
             continue;
         engine::Context* context = scenes.ContextOf(*scene);
         auto* battle = context ? context->TryResolve<game::MetaBattleService>() : nullptr;
-        if (!battle)
+        auto* bossBattle = context && !battle ? context->TryResolve<game::MetaBossBattleService>() : nullptr;
+        if (!battle && !bossBattle)
             continue;
         nlohmann::json fighters = nlohmann::json::array();
-        for (const game::MetaWarrior* fighter : battle->Fighters())
+        for (const game::MetaWarrior* fighter : battle ? battle->Fighters() : bossBattle->Fighters())
             fighters.push_back(Fighter(*fighter));
         const auto* equip = context->TryResolve<game::MetaCharacterEquipService>();
         const game::MetaData& saved = game::SaveLoadService::Storage().GeneralData->MetaData;
         return {{"scene", scene->Name()},
-                {"step", engine::EnumToString(battle->CurrentState())},
+                {"step", engine::EnumToString(battle ? battle->CurrentState() : bossBattle->CurrentState())},
                 {"fighters", fighters},
                 {"heroStats", equip ? StatsByType(equip->GetStats()) : nlohmann::json()},
                 {"power", equip ? nlohmann::json(equip->CalculateGeneralStatValue()) : nlohmann::json()},
@@ -102,6 +104,21 @@ nlohmann::json DumpArenaSkills() {
     for (const auto& [type, saved] : game::SaveLoadService::Storage().GeneralData->MetaData.Skills)
         out.push_back({{"type", engine::EnumToString(type)}, {"level", saved.Level}, {"value", saved.Value}});
     return out;
+}
+
+nlohmann::json DumpBosses() {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& [type, saved] : game::SaveLoadService::Storage().GeneralData->MetaData.MetaBossPersistentData)
+        out.push_back({{"type", engine::EnumToString(type)},
+                       {"isOpen", saved.IsOpen},
+                       {"tickets", saved.TicketCount},
+                       {"adTickets", saved.TicketCountADS},
+                       {"difficulty", saved.Difficulty}});
+    return out;
+}
+
+nlohmann::json DumpCurrentBoss() {
+    return engine::EnumToString(game::SaveLoadService::Storage().GeneralData->MetaData.CurrentBoss);
 }
 
 nlohmann::json DumpInventory(engine::Engine& engine, engine::SceneManager& scenes) {

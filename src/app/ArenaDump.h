@@ -20,5 +20,9 @@ nlohmann::json DumpInventory(engine::Engine& engine, engine::SceneManager& scene
 
 // The saved arena skills: type, level and value each.
 nlohmann::json DumpArenaSkills();
+// {"type", "isOpen", "tickets", "adTickets", "difficulty"} per saved boss entry.
+nlohmann::json DumpBosses();
+// The boss last selected.
+nlohmann::json DumpCurrentBoss();
 
 }  // namespace app

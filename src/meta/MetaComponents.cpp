@@ -21,6 +21,7 @@
 #include "meta/ui/MetaUIHealthBar.h"
 #include "meta/ui/PropertyInfoWidget.h"
 #include "meta/ui/StatBoxWidget.h"
+#include "meta/boss/MetaBoss.h"
 #include "meta/units/MetaChest.h"
 #include "meta/units/MetaEnemy.h"
 #include "meta/units/MetaLevel.h"
@@ -62,6 +63,11 @@ void RegisterUnits(engine::ComponentRegistry& c) {
         f.Read("equipProperties", e.EquipProperties);
         f.Read("baseStats", e.BaseStats);
         f.ReadComponent("rigidbody", e.Rigidbody);
+    });
+    c.Register<MetaBoss>("MetaBoss", [](MetaBoss& b, engine::FieldReader& f) {
+        ReadWarrior(b, f);
+        f.Read("equipProperties", b.EquipProperties);
+        f.Read("baseStats", b.BaseStats);
     });
     c.Register<MetaWarriorAnimator>("MetaWarriorAnimator",
                                     [](MetaWarriorAnimator& a, engine::FieldReader& f) {

@@ -17,6 +17,7 @@
 #include "meta/MetaComponents.h"
 #include "meta/abilities/AbilitiesContent.h"
 #include "meta/battle/DataMetaRewardChest.h"
+#include "meta/boss/MetaBossContent.h"
 #include "meta/battle/MetaDataScene.h"
 #include "meta/equipment/DataEquip.h"
 #include "meta/skills/MetaSkillsContent.h"
@@ -246,6 +247,7 @@ void RegisterMetaContent(engine::ContentRegistry& registry) {
     RegisterMetaComponents(registry.components);
     RegisterMetaSkillsContent(registry);
     RegisterAbilitiesContent(registry);
+    RegisterMetaBossContent(registry);
     registry.records.Register<DataEquip>("DataEquip");
     registry.records.Register<DataMetaRewardChest>("DataMetaRewardChest");
     registry.checks.push_back(CheckEquips);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -36,6 +37,13 @@ const std::string kBuyStrengthAndFireball = Tap("UIRoot/HUD/Meta/MetaTop/SkillsB
                                             Buy("Fireball") + Tap("UIRoot/High/Meta/CloseButton");
 const std::string kFight = Tap("UIRoot/HUD/Meta/MetaBottom/FightButton") +
                            Tap("UIRoot/High/Meta/MetaEnemyPanel/Content/FightButton", 4);
+
+const std::string kBossList = "UIRoot/High/Meta/MetaBossLevelPopup/Content/";
+const std::string kChallengeSpiderKing = Tap("UIRoot/HUD/Meta/MetaBottom/BossButton") +
+                                         Tap(kBossList + "Cards/Spider_King/Button") +
+                                         Tap("UIRoot/High/Meta/MetaBossPanel/Content/Challenge/ChallengeButton", 2);
+// Out of the portal and into the fight.
+const std::string kBossFireball = "wait 3.5\n" + Tap("UIRoot/Normal/Meta/MetaAbilitiesPanel/Content/Fireball", 1.5);
 
 // A player in the second story level with crystals and ingots, played as a finger would.
 class ArenaSpendingRun : public ::testing::Test {
@@ -95,6 +103,39 @@ TEST_F(ArenaSpendingRun, ForgeWearBuySkillsAndFireAFireball) {
     EXPECT_EQ(fireball["type"], "Fireball");
     EXPECT_EQ(fireball["unlocked"], true);
     EXPECT_GT(fireball["reloadLeft"].get<double>(), 0);
+}
+
+TEST_F(ArenaSpendingRun, FightTheFirstBossWithAFireballAndComeBackToTheArena) {
+    const std::string prepared = kEnter + kForgeAndWear + kBuyStrengthAndFireball;
+    const json list = Play(prepared + Tap("UIRoot/HUD/Meta/MetaBottom/BossButton"));
+    ASSERT_EQ(list["bosses"].size(), 3u) << list["bosses"];
+    EXPECT_EQ(list["bosses"][0], json({{"type", "Spider_King"}, {"isOpen", true}, {"tickets", 2}, {"adTickets", 2},
+                                       {"difficulty", 1}}));
+    EXPECT_EQ(list["bosses"][1]["isOpen"], false) << "the second boss waits for the second level";
+
+    const json fought = Play(prepared + kChallengeSpiderKing + kBossFireball);
+    ASSERT_EQ(fought["scenes"], json::array({"Meta_Spider_King_Boss"}));
+    EXPECT_EQ(fought["currentBoss"], "Spider_King");
+    EXPECT_EQ(fought["arena"]["scene"], "Meta_Spider_King_Boss");
+    const json* hero = Hero(fought);
+    ASSERT_TRUE(hero);
+    EXPECT_GT((*hero)["abilities"][0]["reloadLeft"].get<double>(), 0);
+
+    const json ended = Play(prepared + kChallengeSpiderKing + kBossFireball + "wait 25\n");
+    const json windows = ended["windows"];
+    const bool won = std::find(windows.begin(), windows.end(), "MetaBossVictoryPanel") != windows.end();
+    const bool lost = std::find(windows.begin(), windows.end(), "MetaBossDefeatPanel") != windows.end();
+    ASSERT_TRUE(won != lost) << windows;
+    const json boss = ended["bosses"][0];
+    EXPECT_EQ(boss["tickets"], won ? 1 : 2);
+    EXPECT_EQ(boss["difficulty"], won ? 2 : 1);
+
+    const std::string panel = won ? "MetaBossVictoryPanel" : "MetaBossDefeatPanel";
+    const json back = Play(prepared + kChallengeSpiderKing + kBossFireball + "wait 25\n" +
+                           Tap("UIRoot/High/Meta/" + panel + "/Content/CloseButton") + Tap(kBossList + "CloseButton", 6));
+    EXPECT_EQ(back["scenes"], json::array({"Story_Location_2", "Meta"}));
+    EXPECT_EQ(back["world"], "Meta");
+    EXPECT_EQ(back["bosses"][0]["tickets"], won ? 1 : 2) << "the fight's outcome is kept";
 }
 
 }  // namespace

@@ -45,6 +45,7 @@
 #include "infrastructure/input/ChangeCameraService.h"
 #include "infrastructure/states/LoadMetaState.h"
 #include "infrastructure/windows/MetaUIManager.h"
+#include "meta/boss/MetaBossService.h"
 #include "meta/abilities/AbilityService.h"
 #include "meta/battle/MetaBattleService.h"
 #include "meta/battle/MetaDataScene.h"
@@ -246,7 +247,8 @@ TEST(SceneServicesOrder, TheArenaSceneBindsItsServicesInItsInstallersOrder) {
             TypeName<game::LeaderboardTaskService>(), TypeName<game::ChangeCameraService>(),
             TypeName<game::MetaCharacterStatsService>(),
             TypeName<game::MetaCharacterEquipService>(), TypeName<game::MetaSkillsService>(),
-            TypeName<game::MetaForgeService>(), TypeName<game::AbilityService>(), TypeName<game::MetaGameFactory>(),
+            TypeName<game::MetaForgeService>(), TypeName<game::AbilityService>(),
+            TypeName<game::MetaBossService>(), TypeName<game::MetaGameFactory>(),
             TypeName<game::MetaGameService>(), TypeName<game::MetaBattleService>()}));
     const std::vector<std::string> initialized = {TypeName<game::MetaUIManager>(),
                                                   TypeName<game::LeaderboardService>(),

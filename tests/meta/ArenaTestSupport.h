@@ -153,7 +153,7 @@ protected:
              {"MetaStateMachineInstaller", "MetaUIManagerInstaller", "ChangeCameraServiceInstaller",
               "MetaCharacterStatsInstaller", "MetaCharacterEquipInstaller", "MetaGameFactoryInstaller",
               "MetaGameInstaller", "MetaBattleServiceInstaller", "MetaSkillsServiceInstaller",
-              "MetaForgeServiceInstaller", "AbilityServiceInstaller"}) {
+              "MetaForgeServiceInstaller", "AbilityServiceInstaller", "MetaBossServiceInstaller"}) {
             engine::FieldReader reader(none, refs, issues, "Meta", name);
             (*installers.Find(name))(arena, reader);
         }

@@ -108,6 +108,13 @@ TEST_F(RewardsTest, EachKindIsGrantedByItsFormAndEveryCallIsAnnounced) {
         EXPECT_EQ(General().ItemsReward.size(), c.chests) << c.name;
         EXPECT_EQ(announced, 1) << c.name;
         EXPECT_EQ(seen, reward.get()) << c.name;
+        // The boss panels show the boss form's amount: it is what the wallet or the chest queue got.
+        if (c.difficulty && reward) {
+            EXPECT_DOUBLE_EQ(game::RewardService::BossAmount(*reward, *c.difficulty),
+                             static_cast<double>(c.crystals + c.ingots) + c.gold + c.shields +
+                                 static_cast<double>(c.chests))
+                << c.name;
+        }
     }
 }
 

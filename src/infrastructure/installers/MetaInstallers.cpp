@@ -19,6 +19,9 @@
 #include "meta/battle/MetaDataScene.h"
 #include "meta/battle/MetaGameFactory.h"
 #include "meta/battle/MetaGameService.h"
+#include "meta/boss/MetaBossBattleService.h"
+#include "meta/boss/MetaBossService.h"
+#include "monetization/AdInterstitialManager.h"
 #include "level/wallet/WalletService.h"
 #include "meta/abilities/AbilityService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
@@ -97,6 +100,19 @@ void AbilityServiceInstaller(engine::Context& context, engine::FieldReader&) {
     context.Bind<AbilityService>().Construct<engine::Engine>();
 }
 
+void MetaBossServiceInstaller(engine::Context& context, engine::FieldReader&) {
+    context.Bind<MetaBossService>()
+        .Construct<StaticDataService, SceneLoader, engine::Engine, engine::Context, engine::Optional<MetaUIManager>,
+                   engine::Optional<RewardService>, engine::Optional<AdInterstitialManager>,
+                   engine::Optional<engine::ResourceStore>>();
+}
+
+void MetaBossBattleServiceInstaller(engine::Context& context, engine::FieldReader&) {
+    context.Bind<MetaBossBattleService>()
+        .As<IMetaBattleService>()
+        .Construct<MetaBossService, MetaUIManager, MetaGameFactory, MetaDataScene, RoutineRunner, engine::Context>();
+}
+
 }  // namespace
 
 void RegisterMetaInstallers(engine::InstallerRegistry& registry) {
@@ -111,6 +127,8 @@ void RegisterMetaInstallers(engine::InstallerRegistry& registry) {
     registry.Register("MetaSkillsServiceInstaller", MetaSkillsServiceInstaller);
     registry.Register("MetaForgeServiceInstaller", MetaForgeServiceInstaller);
     registry.Register("AbilityServiceInstaller", AbilityServiceInstaller);
+    registry.Register("MetaBossServiceInstaller", MetaBossServiceInstaller);
+    registry.Register("MetaBossBattleServiceInstaller", MetaBossBattleServiceInstaller);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "infrastructure/windows/MetaUIManager.h"
 #include "meta/battle/MetaBattleService.h"
 #include "meta/battle/MetaGameService.h"
+#include "meta/boss/MetaBossService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
 #include "meta/skills/MetaSkillsService.h"
 #include "progression/daily/DailyRewardService.h"
@@ -21,7 +22,8 @@ void LoadMetaState::Enter() {
         metaUIManager_->CreateHUDElements();
     if (dailyRewardService_)
         dailyRewardService_->Init();
-    // The bosses are set up here as their service arrives.
+    if (bossService_)
+        bossService_->Init();
     if (skillsService_)
         skillsService_->Init();
     if (equipService_)

@@ -7,6 +7,7 @@ namespace game {
 class DailyRewardService;
 class GameStateMachine;
 class MetaBattleService;
+class MetaBossService;
 class MetaCharacterEquipService;
 class MetaGameService;
 class MetaSkillsService;
@@ -22,13 +23,14 @@ public:
                            MetaCharacterEquipService* equipService = nullptr,
                            MetaBattleService* battleService = nullptr, MetaGameService* gameService = nullptr,
                            DailyRewardService* dailyRewardService = nullptr,
-                           MetaSkillsService* skillsService = nullptr)
+                           MetaSkillsService* skillsService = nullptr, MetaBossService* bossService = nullptr)
         : metaUIManager_(metaUIManager),
           equipService_(equipService),
           battleService_(battleService),
           gameService_(gameService),
           dailyRewardService_(dailyRewardService),
-          skillsService_(skillsService) {}
+          skillsService_(skillsService),
+          bossService_(bossService) {}
     LoadMetaState(const LoadMetaState&) = delete;
     LoadMetaState& operator=(const LoadMetaState&) = delete;
     ~LoadMetaState() override;
@@ -47,6 +49,7 @@ private:
     MetaGameService* gameService_;
     DailyRewardService* dailyRewardService_;
     MetaSkillsService* skillsService_;
+    MetaBossService* bossService_;
 };
 
 }  // namespace game

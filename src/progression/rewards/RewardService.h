@@ -26,6 +26,9 @@ public:
     // The arena boss form: crystals and ingots times the difficulty, a boss chest table drawn by
     // it; no shields.
     void GetReward(const std::shared_ptr<DataReward>& reward, int difficulty);
+    // What that form grants of the reward's currency: crystals and ingots times the difficulty,
+    // money and a chest record's chests as they are, one chest of a boss table, nothing else.
+    static double BossAmount(const DataReward& reward, int difficulty);
 
     engine::Event<const std::shared_ptr<DataReward>&>& Rewarded() { return rewarded_; }
 
