@@ -11,7 +11,9 @@
 #include "infrastructure/windows/WindowsService.h"
 #include "level/IncomeTestSupport.h"
 #include "meta/ArenaTestSupport.h"
+#include "meta/battle/MetaGameFactory.h"
 #include "meta/boss/DataMetaBoss.h"
+#include "meta/boss/MetaBossBattleService.h"
 #include "meta/boss/MetaBossPanels.h"
 #include "meta/boss/MetaBossService.h"
 #include "progression/rewards/MetaBossDataRewardChests.h"
@@ -267,6 +269,50 @@ TEST_F(Bosses, AChallengeNeedsAnOpenBossAndATicket) {
     Select(MetaBossType::Spider_King, {true, 0, 2, 1});
     Service().LoadScene();
     EXPECT_TRUE(log.Contains("the boss is locked or out of tickets"));
+}
+
+TEST_F(Bosses, TheFirstOutcomeOfABossFightDecidesAndEndsItsAbilities) {
+    Open();
+    Select(MetaBossType::Kali_Temple, {true, 2, 2, 3});
+    game::MetaBossBattleService fight(Service(), arena.Resolve<game::MetaUIManager>(),
+                                      arena.Resolve<game::MetaGameFactory>(), *sceneData, routines, arena);
+    game::MetaEnemy& hero = AddFighter("HeroStandIn", {297, 0, -5}, StatsOf(100, 10, 10));
+    game::MetaEnemy& boss = AddFighter("BossStandIn", {300, 0, 2.5f}, StatsOf(100, 10, 10));
+    Frames(2);
+    for (game::MetaWarrior* fighter : {static_cast<game::MetaWarrior*>(&hero), static_cast<game::MetaWarrior*>(&boss)}) {
+        fighter->SetInCombat(true);
+        fight.AddWarrior(*fighter);
+    }
+
+    fight.Lose();
+    fight.Win();
+    Seconds(0.5);
+    EXPECT_EQ(Entry(MetaBossType::Kali_Temple).TicketCount, 2) << "the loss came first";
+    EXPECT_EQ(Entry(MetaBossType::Kali_Temple).Difficulty, 3);
+    EXPECT_TRUE(boss.InCombat()) << "a loss leaves the boss in combat";
+    EXPECT_TRUE(Window<game::WindowBase>(WindowId::MetaBossDefeatPanel));
+    EXPECT_FALSE(Window<game::WindowBase>(WindowId::MetaBossVictoryPanel));
+    EXPECT_FALSE(Window<game::WindowBase>(WindowId::MetaAbilitiesPanel));
+    Window<game::WindowBase>(WindowId::MetaBossDefeatPanel)->Close();
+    Frames(30);
+    if (auto* list = Window<game::WindowBase>(WindowId::MetaBossLevelPopup))
+        list->Close();
+    Frames(30);
+
+    game::MetaBossBattleService next(Service(), arena.Resolve<game::MetaUIManager>(),
+                                     arena.Resolve<game::MetaGameFactory>(), *sceneData, routines, arena);
+    next.AddWarrior(hero);
+    next.AddWarrior(boss);
+    arena.Resolve<game::MetaUIManager>().CreateWindow(WindowId::MetaAbilitiesPanel, game::UIContainerId::None);
+    next.Win();
+    next.Win();
+    Seconds(0.5);
+    EXPECT_EQ(Entry(MetaBossType::Kali_Temple).TicketCount, 1) << "one win, one ticket";
+    EXPECT_EQ(Entry(MetaBossType::Kali_Temple).Difficulty, 4);
+    EXPECT_FALSE(hero.InCombat());
+    EXPECT_FALSE(boss.InCombat());
+    EXPECT_TRUE(Window<game::WindowBase>(WindowId::MetaBossVictoryPanel));
+    EXPECT_FALSE(Window<game::WindowBase>(WindowId::MetaAbilitiesPanel));
 }
 
 }  // namespace
