@@ -8,7 +8,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "infrastructure/save/SaveLoadService.h"
+#include "meta/abilities/AbilityManager.h"
+#include "meta/abilities/AbilityService.h"
 #include "meta/battle/MetaBattleService.h"
+#include "meta/boss/MetaBossBattleService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
 #include "meta/stats/MetaCharacterStatsService.h"
 #include "meta/units/MetaEnemy.h"
@@ -33,6 +36,18 @@ std::string Kind(const game::MetaWarrior& fighter) {
     return "MetaBoss";
 }
 
+nlohmann::json Abilities(const game::MetaPlayer& hero) {
+    nlohmann::json out = nlohmann::json::array();
+    const game::AbilityManager* manager = hero.Abilities.Get();
+    for (game::AbilityType type : engine::EnumValues<game::AbilityType>()) {
+        const game::AbilityBase* ability = manager ? manager->GetAbility(type) : nullptr;
+        out.push_back({{"type", engine::EnumToString(type)},
+                       {"unlocked", game::AbilityService::HasAbility(type)},
+                       {"reloadLeft", ability ? ability->ReloadLeft() : 0.0f}});
+    }
+    return out;
+}
+
 nlohmann::json Fighter(const game::MetaWarrior& fighter) {
     const auto* enemy = dynamic_cast<const game::MetaEnemy*>(&fighter);
     const game::Health* health = fighter.Health();
@@ -43,13 +58,16 @@ nlohmann::json Fighter(const game::MetaWarrior& fighter) {
                 effects.push_back(engine::EnumToString(type));
         }
     }
-    return {{"kind", Kind(fighter)},
+    nlohmann::json out = {{"kind", Kind(fighter)},
             {"name", enemy ? enemy->Name : fighter.GetGameObject().Name()},
             {"hp", health ? nlohmann::json(health->Value()) : nlohmann::json()},
             {"maxHp", health ? nlohmann::json(health->MaxValue()) : nlohmann::json()},
             {"inCombat", fighter.InCombat()},
             {"stats", StatsByType(fighter.Stats)},
             {"effects", effects}};
+    if (const auto* hero = dynamic_cast<const game::MetaPlayer*>(&fighter))
+        out["abilities"] = Abilities(*hero);
+    return out;
 }
 
 }  // namespace
@@ -60,15 +78,16 @@ nlohmann::json DumpArena(engine::Engine& engine, engine::SceneManager& scenes) {
             continue;
         engine::Context* context = scenes.ContextOf(*scene);
         auto* battle = context ? context->TryResolve<game::MetaBattleService>() : nullptr;
-        if (!battle)
+        auto* bossBattle = context && !battle ? context->TryResolve<game::MetaBossBattleService>() : nullptr;
+        if (!battle && !bossBattle)
             continue;
         nlohmann::json fighters = nlohmann::json::array();
-        for (const game::MetaWarrior* fighter : battle->Fighters())
+        for (const game::MetaWarrior* fighter : battle ? battle->Fighters() : bossBattle->Fighters())
             fighters.push_back(Fighter(*fighter));
         const auto* equip = context->TryResolve<game::MetaCharacterEquipService>();
         const game::MetaData& saved = game::SaveLoadService::Storage().GeneralData->MetaData;
         return {{"scene", scene->Name()},
-                {"step", engine::EnumToString(battle->CurrentState())},
+                {"step", engine::EnumToString(battle ? battle->CurrentState() : bossBattle->CurrentState())},
                 {"fighters", fighters},
                 {"heroStats", equip ? StatsByType(equip->GetStats()) : nlohmann::json()},
                 {"power", equip ? nlohmann::json(equip->CalculateGeneralStatValue()) : nlohmann::json()},
@@ -78,6 +97,28 @@ nlohmann::json DumpArena(engine::Engine& engine, engine::SceneManager& scenes) {
                 {"battleCount", saved.BattleCount}};
     }
     return nullptr;
+}
+
+nlohmann::json DumpArenaSkills() {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& [type, saved] : game::SaveLoadService::Storage().GeneralData->MetaData.Skills)
+        out.push_back({{"type", engine::EnumToString(type)}, {"level", saved.Level}, {"value", saved.Value}});
+    return out;
+}
+
+nlohmann::json DumpBosses() {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& [type, saved] : game::SaveLoadService::Storage().GeneralData->MetaData.MetaBossPersistentData)
+        out.push_back({{"type", engine::EnumToString(type)},
+                       {"isOpen", saved.IsOpen},
+                       {"tickets", saved.TicketCount},
+                       {"adTickets", saved.TicketCountADS},
+                       {"difficulty", saved.Difficulty}});
+    return out;
+}
+
+nlohmann::json DumpCurrentBoss() {
+    return engine::EnumToString(game::SaveLoadService::Storage().GeneralData->MetaData.CurrentBoss);
 }
 
 nlohmann::json DumpInventory(engine::Engine& engine, engine::SceneManager& scenes) {

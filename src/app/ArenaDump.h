@@ -18,4 +18,11 @@ nlohmann::json DumpArena(engine::Engine& engine, engine::SceneManager& scenes);
 // rarity, level, progress, worn. Empty without one.
 nlohmann::json DumpInventory(engine::Engine& engine, engine::SceneManager& scenes);
 
+// The saved arena skills: type, level and value each.
+nlohmann::json DumpArenaSkills();
+// {"type", "isOpen", "tickets", "adTickets", "difficulty"} per saved boss entry.
+nlohmann::json DumpBosses();
+// The boss last selected.
+nlohmann::json DumpCurrentBoss();
+
 }  // namespace app

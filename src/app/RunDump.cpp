@@ -137,6 +137,10 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     dump["spectators"] = DumpSpectators(engine);
     dump["arena"] = DumpArena(engine, scenes);
     dump["inventory"] = DumpInventory(engine, scenes);
+    dump["arenaSkills"] = DumpArenaSkills();
+    // The arena bosses.
+    dump["bosses"] = DumpBosses();
+    dump["currentBoss"] = DumpCurrentBoss();
     // Sub-tasks, renovation requirements, the tutorial switch and the chest queue.
     DumpProgression(engine, scenes, dump);
     // The backend, the connectivity watch and the public profile.

@@ -7,6 +7,7 @@
 
 #include "infrastructure/windows/WindowsContent.h"
 #include "level/units/UnitComponents.h"
+#include "meta/abilities/AbilityManager.h"
 #include "meta/battle/MetaDataScene.h"
 #include "meta/effects/PeriodicDamageEffectHandler.h"
 #include "meta/ui/MetaBlackScreenPanel.h"
@@ -20,6 +21,7 @@
 #include "meta/ui/MetaUIHealthBar.h"
 #include "meta/ui/PropertyInfoWidget.h"
 #include "meta/ui/StatBoxWidget.h"
+#include "meta/boss/MetaBoss.h"
 #include "meta/units/MetaChest.h"
 #include "meta/units/MetaEnemy.h"
 #include "meta/units/MetaLevel.h"
@@ -52,6 +54,7 @@ void RegisterUnits(engine::ComponentRegistry& c) {
         ReadWarrior(p, f);
         f.ReadComponent("rigidbody", p.Rigidbody);
         f.ReadComponent("clothes", p.Clothes);
+        f.ReadComponent("abilities", p.Abilities);
     });
     c.Register<MetaEnemy>("MetaEnemy", [](MetaEnemy& e, engine::FieldReader& f) {
         ReadWarrior(e, f);
@@ -60,6 +63,11 @@ void RegisterUnits(engine::ComponentRegistry& c) {
         f.Read("equipProperties", e.EquipProperties);
         f.Read("baseStats", e.BaseStats);
         f.ReadComponent("rigidbody", e.Rigidbody);
+    });
+    c.Register<MetaBoss>("MetaBoss", [](MetaBoss& b, engine::FieldReader& f) {
+        ReadWarrior(b, f);
+        f.Read("equipProperties", b.EquipProperties);
+        f.Read("baseStats", b.BaseStats);
     });
     c.Register<MetaWarriorAnimator>("MetaWarriorAnimator",
                                     [](MetaWarriorAnimator& a, engine::FieldReader& f) {

@@ -15,9 +15,12 @@
 #include "engine/scene/Scene.h"
 #include "infrastructure/staticdata/AssetPath.h"
 #include "meta/MetaComponents.h"
+#include "meta/abilities/AbilitiesContent.h"
 #include "meta/battle/DataMetaRewardChest.h"
+#include "meta/boss/MetaBossContent.h"
 #include "meta/battle/MetaDataScene.h"
 #include "meta/equipment/DataEquip.h"
+#include "meta/skills/MetaSkillsContent.h"
 #include "meta/ui/MetaChestWidget.h"
 #include "meta/ui/MetaChestsPanel.h"
 #include "meta/units/MetaChest.h"
@@ -242,6 +245,9 @@ void CheckChestOffers(engine::ContentCheckContext& c) {
 
 void RegisterMetaContent(engine::ContentRegistry& registry) {
     RegisterMetaComponents(registry.components);
+    RegisterMetaSkillsContent(registry);
+    RegisterAbilitiesContent(registry);
+    RegisterMetaBossContent(registry);
     registry.records.Register<DataEquip>("DataEquip");
     registry.records.Register<DataMetaRewardChest>("DataMetaRewardChest");
     registry.checks.push_back(CheckEquips);

@@ -24,6 +24,7 @@
 #include "progression/renovation/LevelTaskWidget.h"
 #include "progression/renovation/RequirementKinds.h"
 #include "progression/rewards/DataRewardKinds.h"
+#include "progression/rewards/MetaBossDataRewardChests.h"
 #include "progression/subtasks/SubTaskData.h"
 #include "progression/subtasks/SubTaskObserverWrapper.h"
 #include "progression/ui/SubTaskUnderPanel.h"
@@ -52,6 +53,12 @@ public:
                 continue;
             for (size_t i = 0; i < offer->RewardPaths.size(); ++i)
                 CheckReward(file, "rewards[" + std::to_string(i) + "]", offer->RewardPaths[i]);
+        }
+        // A boss's chest table is named by its boss record only.
+        for (const std::string& entry : c_.store.Manifest("StaticData/Rewards")) {
+            const std::string path = "StaticData/Rewards/" + entry;
+            if (Read<MetaBossDataRewardChests>(path + ".json"))
+                CheckReward("StaticData/Rewards/_manifest.json", entry, path);
         }
         ForEachSceneSetting(c_, "levelSubTasks",
                             [this](const std::string& file, const std::string& where, const engine::Json& settings,
@@ -114,6 +121,24 @@ private:
         if (auto* chests = dynamic_cast<DataRewardChest*>(reward.get())) {
             for (const std::string& chest : chests->ChestPaths)
                 CheckChest(chest, "'" + chest + "' of '" + path + "'");
+        }
+        if (auto* table = dynamic_cast<MetaBossDataRewardChests*>(reward.get()))
+            CheckBossChests(rewardFile, path, *table);
+    }
+
+    // A boss's chest table draws at every difficulty a boss reaches: its weights never sum to 0.
+    void CheckBossChests(const std::string& rewardFile, const std::string& path, MetaBossDataRewardChests& table) {
+        for (const ChestChanceData& entry : table.ChestChancesDataData)
+            CheckChest(entry.ChestPath, "'" + entry.ChestPath + "' of '" + path + "'");
+        for (int difficulty = 1; difficulty <= MetaBossDataRewardChests::kMaxDifficulty; ++difficulty) {
+            float sum = 0;
+            for (const ChestChanceData& entry : table.ChestChancesDataData)
+                sum += entry.BasePercent + entry.ChangePerLevel * static_cast<float>(difficulty);
+            if (!(sum > 0)) {
+                c_.store.Issues().Add(rewardFile, "chestChancesDataData",
+                                      "the weights sum to 0 at difficulty " + std::to_string(difficulty));
+                return;
+            }
         }
     }
 
@@ -184,6 +209,7 @@ void RegisterRecords(engine::RecordTypes& records) {
     records.Register<DataRewardIngot>("DataRewardIngot");
     records.Register<DataRewardChest>("DataRewardChest");
     records.Register<DataRewardShield>("DataRewardShield");
+    records.Register<MetaBossDataRewardChests>("MetaBossDataRewardChests");
     records.Register<DataChest>("DataChest");
     records.Register<SubTaskData>("SubTaskData");
     records.Register<WorkshopSubTaskData>("WorkshopSubTaskData");

@@ -13,6 +13,7 @@
 #include "level/workshops/Workshop.h"
 #include "progression/chests/DataChest.h"
 #include "progression/rewards/DataRewardKinds.h"
+#include "progression/rewards/MetaBossDataRewardChests.h"
 #include "progression/subtasks/SubTaskData.h"
 
 namespace game {
@@ -45,6 +46,10 @@ std::shared_ptr<DataReward> ProgressionRecords::LoadReward(engine::ResourceStore
     reward->TextSpriteAsset = std::move(sheet);
     if (auto* chest = dynamic_cast<DataRewardChest*>(reward.get()))
         chest->_chests = LoadChests(resources, chest->ChestPaths);
+    if (auto* table = dynamic_cast<MetaBossDataRewardChests*>(reward.get())) {
+        for (ChestChanceData& entry : table->ChestChancesDataData)
+            entry.Chest = LoadChest(resources, entry.ChestPath);
+    }
     if (auto* money = dynamic_cast<DataRewardMoney*>(reward.get()); money && engine) {
         money->WorkshopProfits = [engine] {
             double sum = 0;

@@ -45,11 +45,15 @@
 #include "infrastructure/input/ChangeCameraService.h"
 #include "infrastructure/states/LoadMetaState.h"
 #include "infrastructure/windows/MetaUIManager.h"
+#include "meta/boss/MetaBossService.h"
+#include "meta/abilities/AbilityService.h"
 #include "meta/battle/MetaBattleService.h"
 #include "meta/battle/MetaDataScene.h"
 #include "meta/battle/MetaGameFactory.h"
 #include "meta/battle/MetaGameService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
+#include "meta/forge/MetaForgeService.h"
+#include "meta/skills/MetaSkillsService.h"
 #include "meta/stats/MetaCharacterStatsService.h"
 #include "online/leaderboard/LeaderboardService.h"
 #include "online/leaderboard/LeaderboardTaskService.h"
@@ -242,7 +246,9 @@ TEST(SceneServicesOrder, TheArenaSceneBindsItsServicesInItsInstallersOrder) {
             TypeName<game::DailyRewardService>(), TypeName<game::LeaderboardService>(),
             TypeName<game::LeaderboardTaskService>(), TypeName<game::ChangeCameraService>(),
             TypeName<game::MetaCharacterStatsService>(),
-            TypeName<game::MetaCharacterEquipService>(), TypeName<game::MetaGameFactory>(),
+            TypeName<game::MetaCharacterEquipService>(), TypeName<game::MetaSkillsService>(),
+            TypeName<game::MetaForgeService>(), TypeName<game::AbilityService>(),
+            TypeName<game::MetaBossService>(), TypeName<game::MetaGameFactory>(),
             TypeName<game::MetaGameService>(), TypeName<game::MetaBattleService>()}));
     const std::vector<std::string> initialized = {TypeName<game::MetaUIManager>(),
                                                   TypeName<game::LeaderboardService>(),
@@ -250,7 +256,10 @@ TEST(SceneServicesOrder, TheArenaSceneBindsItsServicesInItsInstallersOrder) {
                                                   TypeName<game::MetaGameService>(),
                                                   TypeName<game::MetaBattleService>()};
     EXPECT_EQ(Names(arena.CallbackOrder(Context::Callback::Initialize)), initialized);
+    // The forge disposes only, finishing a forging that still runs.
     EXPECT_EQ(Names(arena.CallbackOrder(Context::Callback::Dispose)),
-              std::vector<std::string>(initialized.rbegin(), initialized.rend()));
+              (std::vector<std::string>{TypeName<game::MetaBattleService>(), TypeName<game::MetaGameService>(),
+                                        TypeName<game::MetaForgeService>(), TypeName<game::LeaderboardTaskService>(),
+                                        TypeName<game::LeaderboardService>(), TypeName<game::MetaUIManager>()}));
 }
 }  // namespace

@@ -152,7 +152,8 @@ protected:
         for (const char* name :
              {"MetaStateMachineInstaller", "MetaUIManagerInstaller", "ChangeCameraServiceInstaller",
               "MetaCharacterStatsInstaller", "MetaCharacterEquipInstaller", "MetaGameFactoryInstaller",
-              "MetaGameInstaller", "MetaBattleServiceInstaller"}) {
+              "MetaGameInstaller", "MetaBattleServiceInstaller", "MetaSkillsServiceInstaller",
+              "MetaForgeServiceInstaller", "AbilityServiceInstaller", "MetaBossServiceInstaller"}) {
             engine::FieldReader reader(none, refs, issues, "Meta", name);
             (*installers.Find(name))(arena, reader);
         }

@@ -341,7 +341,7 @@ TEST_F(Equipment, AnotherPlayersEntriesAreCheckedAndClamped) {
     const std::vector<game::UserItemsData> entries = {
         {static_cast<int>(EquipmentType::Sword), 0, 1},
         {0, 5, 0},
-        {static_cast<int>(EquipmentType::Rune_Sword), 2, 0},
+        {static_cast<int>(EquipmentType::None), 2, 0},
         {static_cast<int>(EquipmentType::Armor), 2, 9},
         {7777, 2, 0},
         {static_cast<int>(EquipmentType::Iron_Helmet), 2000000000, 0},

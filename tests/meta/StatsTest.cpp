@@ -161,7 +161,7 @@ TEST_F(HeroStats, ChancesOfTheSameTypeAddUpAcrossWornItems) {
 
 TEST_F(HeroStats, ABrokenSaveKeepsItsItemsAndGetsItsSlotsBack) {
     Saved().MetaOpenedItems.Remove(ItemContainer::Head);
-    Wear(ItemContainer::Hand, game::EquipmentType::Rune_Sword, RarityType::Common, 1);
+    Wear(ItemContainer::Hand, game::EquipmentType::None, RarityType::Common, 1);
     Wear(ItemContainer::Hand, game::EquipmentType::Sword, RarityType::Common, 1);
     testsupport::LogCapture log;
     equip.Init();
@@ -169,7 +169,7 @@ TEST_F(HeroStats, ABrokenSaveKeepsItsItemsAndGetsItsSlotsBack) {
     ASSERT_EQ(Saved().MetaOpenedItems[ItemContainer::Hand].size(), 2u)
         << "an item without a record stays saved";
     ASSERT_EQ(equip.Items().Find(ItemContainer::Hand)->size(), 1u);
-    EXPECT_TRUE(log.Contains("Rune_Sword"));
+    EXPECT_TRUE(log.Contains("None"));
 
     // The item reads its record through its place in the save, wherever the save's list keeps it.
     const game::DataEquipPtr sword = equip.GetEquippedItem(ItemContainer::Hand);

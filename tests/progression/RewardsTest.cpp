@@ -6,6 +6,7 @@
 #include <string>
 
 #include "progression/ProgressionTestSupport.h"
+#include "progression/rewards/MetaBossDataRewardChests.h"
 
 namespace {
 
@@ -39,6 +40,14 @@ protected:
             reward->_chests.push_back(Chest(ChestType::Small_Box, 1, {Row(100, {game::ItemType::Cowboy_Hat})}));
         return reward;
     }
+    static std::shared_ptr<game::MetaBossDataRewardChests> BossChests() {
+        auto reward = std::make_shared<game::MetaBossDataRewardChests>();
+        game::ChestChanceData entry;
+        entry.Chest = Chest(ChestType::Small_Box, 1, {Row(100, {game::ItemType::Cowboy_Hat})});
+        entry.BasePercent = 100;
+        reward->ChestChancesDataData = {entry, entry};
+        return reward;
+    }
 };
 
 // Both forms over every kind: what lands in the wallet and the chest queue, and one Rewarded each.
@@ -70,6 +79,7 @@ TEST_F(RewardsTest, EachKindIsGrantedByItsFormAndEveryCallIsAnnounced) {
         {"two chests", [] { return Chests(2); }, {}, 0, 0, 0, 0, 2},
         {"two chests at difficulty 0", [] { return Chests(2); }, 0, 0, 0, 0, 0, 2},
         {"an empty chest list", [] { return Chests(0); }, {}, 0, 0, 0, 0, 0},
+        {"a boss's chest table: one chest drawn", [] { return BossChests(); }, 3, 0, 0, 0, 0, 1},
         {"no reward", [] { return nullptr; }, {}, 0, 0, 0, 0, 0},
         {"no reward in the boss form", [] { return nullptr; }, 4, 0, 0, 0, 0, 0},
     };
@@ -98,6 +108,13 @@ TEST_F(RewardsTest, EachKindIsGrantedByItsFormAndEveryCallIsAnnounced) {
         EXPECT_EQ(General().ItemsReward.size(), c.chests) << c.name;
         EXPECT_EQ(announced, 1) << c.name;
         EXPECT_EQ(seen, reward.get()) << c.name;
+        // The boss panels show the boss form's amount: it is what the wallet or the chest queue got.
+        if (c.difficulty && reward) {
+            EXPECT_DOUBLE_EQ(game::RewardService::BossAmount(*reward, *c.difficulty),
+                             static_cast<double>(c.crystals + c.ingots) + c.gold + c.shields +
+                                 static_cast<double>(c.chests))
+                << c.name;
+        }
     }
 }
 

@@ -28,7 +28,7 @@ inline void BindProgression(engine::Context& level) {
         .Construct<game::CustomizeService, game::RoutineRunner, game::AdInterstitialManager, engine::Engine,
                    engine::Context, engine::TemplateInstantiator, engine::Optional<game::UIManager>,
                    engine::Optional<engine::ResourceStore>>();
-    level.Bind<game::RewardService>().Construct<game::WalletService, game::ChestsService>();
+    level.Bind<game::RewardService>().Construct<game::WalletService, game::ChestsService, engine::Optional<engine::Engine>>();
     level.Bind<game::SubTasksConcreteService>()
         .Construct<game::DataScene, engine::Optional<game::BattleEventDataScene>>();
     level.Bind<game::LevelSubTaskService>()

@@ -31,6 +31,8 @@ struct ContentRegistry {
     InstallerRegistry installers;
     RecordTypes records;
     std::vector<ContentCheck> checks;
+    // Sets up the check's scratch engine the way the game sets up its own (its layer names).
+    std::function<void(Engine&)> prepareEngine;
 };
 
 }  // namespace engine

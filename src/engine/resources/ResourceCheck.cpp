@@ -32,6 +32,8 @@ public:
     Checker(const std::filesystem::path& root, const ContentRegistry& registry)
         : root_(root), store_(root, registry), container_(engine_), instantiator_(engine_, store_) {
         store_.Issues().SetLogging(false);
+        if (registry.prepareEngine)
+            registry.prepareEngine(engine_);
     }
 
     ResourceIssues Run() {

@@ -1,5 +1,6 @@
 #include "infrastructure/content/GameContent.h"
 
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/audio/AudioContent.h"
 #include "infrastructure/bootstrap/GameBootstrap.h"
@@ -7,6 +8,7 @@
 #include "infrastructure/installers/GameInstallers.h"
 #include "infrastructure/scenes/Loading.h"
 #include "infrastructure/settings/SettingsContent.h"
+#include "infrastructure/shared/GameLayers.h"
 #include "infrastructure/starters/GameStarter.h"
 #include "infrastructure/starters/MetaBossStarter.h"
 #include "infrastructure/starters/MetaGameStarter.h"
@@ -55,6 +57,7 @@ void RegisterGameContent(engine::ContentRegistry& registry) {
     });
     registry.components.Register<MetaGameStarter>("MetaGameStarter");
     registry.components.Register<MetaBossStarter>("MetaBossStarter");
+    registry.prepareEngine = [](engine::Engine& engine) { GameLayers::Name(engine.GetLayers()); };
     registry.components.Register<kit::PendravikLocalizationText>(
         "PendravikLocalizationText", [](kit::PendravikLocalizationText& t, engine::FieldReader& f) {
             f.Read("key", t.key);

@@ -52,7 +52,9 @@
 #include "level/workshops/WorkshopService.h"
 #include "meta/battle/MetaBattleService.h"
 #include "meta/battle/MetaGameService.h"
+#include "meta/boss/MetaBossService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
+#include "meta/skills/MetaSkillsService.h"
 #include "monetization/AdInterstitialManager.h"
 #include "progression/ProgressionRecords.h"
 #include "progression/chests/ChestsService.h"
@@ -147,7 +149,7 @@ void BindGameFactory(engine::Context& context) {
 }
 
 void BindRewardService(engine::Context& context) {
-    context.Bind<RewardService>().Construct<WalletService, ChestsService>();
+    context.Bind<RewardService>().Construct<WalletService, ChestsService, engine::Optional<engine::Engine>>();
 }
 
 void BindChestsService(engine::Context& context) {
@@ -236,7 +238,8 @@ void RegisterGameInstallers(engine::InstallerRegistry& registry) {
         c.Bind<LoadMetaState>()
             .Construct<engine::Optional<MetaUIManager>, engine::Optional<MetaCharacterEquipService>,
                        engine::Optional<MetaBattleService>, engine::Optional<MetaGameService>,
-                       engine::Optional<DailyRewardService>>();
+                       engine::Optional<DailyRewardService>, engine::Optional<MetaSkillsService>,
+                       engine::Optional<MetaBossService>>();
     });
     registry.Register("AudioManagerInstaller", AudioManagerInstaller);
     registry.Register("GameFactoryInstaller",
@@ -247,6 +250,9 @@ void RegisterGameInstallers(engine::InstallerRegistry& registry) {
                       [](engine::Context& c, engine::FieldReader&) { BindRewardService(c); });
     registry.Register("ChestsServiceInstaller",
                       [](engine::Context& c, engine::FieldReader&) { BindChestsService(c); });
+    registry.Register("CustomizeServiceInstaller", [](engine::Context& c, engine::FieldReader&) {
+        c.Bind<CustomizeService>().Construct<StaticDataService, engine::Optional<UIManager>>();
+    });
     registry.Register("TickServiceInstaller",
                       [](engine::Context& c, engine::FieldReader&) { c.Bind<TicksService>(); });
     RegisterWindowsInstallers(registry);

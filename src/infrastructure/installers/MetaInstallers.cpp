@@ -19,7 +19,14 @@
 #include "meta/battle/MetaDataScene.h"
 #include "meta/battle/MetaGameFactory.h"
 #include "meta/battle/MetaGameService.h"
+#include "meta/boss/MetaBossBattleService.h"
+#include "meta/boss/MetaBossService.h"
+#include "monetization/AdInterstitialManager.h"
+#include "level/wallet/WalletService.h"
+#include "meta/abilities/AbilityService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
+#include "meta/forge/MetaForgeService.h"
+#include "meta/skills/MetaSkillsService.h"
 #include "meta/stats/MetaCharacterStatsService.h"
 #include "progression/daily/DailyRewardService.h"
 #include "progression/rewards/RewardService.h"
@@ -78,6 +85,34 @@ void DailyRewardServiceInstaller(engine::Context& context, engine::FieldReader&)
                    engine::Optional<engine::ResourceStore>>();
 }
 
+void MetaSkillsServiceInstaller(engine::Context& context, engine::FieldReader&) {
+    context.Bind<MetaSkillsService>()
+        .Construct<StaticDataService, engine::Optional<MetaUIManager>, MetaCharacterEquipService>();
+}
+
+void MetaForgeServiceInstaller(engine::Context& context, engine::FieldReader&) {
+    context.Bind<MetaForgeService>()
+        .Construct<MetaCharacterEquipService, engine::Optional<MetaUIManager>, MetaSkillsService, WalletService,
+                   RoutineRunner, engine::Engine, engine::Optional<engine::ResourceStore>>();
+}
+
+void AbilityServiceInstaller(engine::Context& context, engine::FieldReader&) {
+    context.Bind<AbilityService>().Construct<engine::Engine>();
+}
+
+void MetaBossServiceInstaller(engine::Context& context, engine::FieldReader&) {
+    context.Bind<MetaBossService>()
+        .Construct<StaticDataService, SceneLoader, engine::Engine, engine::Context, engine::Optional<MetaUIManager>,
+                   engine::Optional<RewardService>, engine::Optional<AdInterstitialManager>,
+                   engine::Optional<engine::ResourceStore>>();
+}
+
+void MetaBossBattleServiceInstaller(engine::Context& context, engine::FieldReader&) {
+    context.Bind<MetaBossBattleService>()
+        .As<IMetaBattleService>()
+        .Construct<MetaBossService, MetaUIManager, MetaGameFactory, MetaDataScene, RoutineRunner, engine::Context>();
+}
+
 }  // namespace
 
 void RegisterMetaInstallers(engine::InstallerRegistry& registry) {
@@ -89,6 +124,11 @@ void RegisterMetaInstallers(engine::InstallerRegistry& registry) {
     registry.Register("MetaGameInstaller", MetaGameInstaller);
     registry.Register("MetaBattleServiceInstaller", MetaBattleServiceInstaller);
     registry.Register("DailyRewardServiceInstaller", DailyRewardServiceInstaller);
+    registry.Register("MetaSkillsServiceInstaller", MetaSkillsServiceInstaller);
+    registry.Register("MetaForgeServiceInstaller", MetaForgeServiceInstaller);
+    registry.Register("AbilityServiceInstaller", AbilityServiceInstaller);
+    registry.Register("MetaBossServiceInstaller", MetaBossServiceInstaller);
+    registry.Register("MetaBossBattleServiceInstaller", MetaBossBattleServiceInstaller);
 }
 
 }  // namespace game

@@ -4,10 +4,15 @@
 
 namespace game {
 
+class IMetaBattleService;
+class MetaBossService;
+class MetaCharacterEquipService;
+class MetaSkillsService;
 class UIManager;
 
-// A boss scene's entry: builds the scene's UI root and layers, and saves like the level starter,
-// without the income offer.
+// A boss scene's entry: builds the scene's UI root and layers, sets up the arena skills, the
+// equipment and the current boss, brings the hero in, and saves like the level starter, without the
+// income offer.
 class MetaBossStarter : public SavingStarter {
 public:
     void Inject(const engine::Resolver& resolver) override;
@@ -19,6 +24,10 @@ protected:
 
 private:
     UIManager* uiManager_ = nullptr;
+    IMetaBattleService* battleService_ = nullptr;
+    MetaCharacterEquipService* equipService_ = nullptr;
+    MetaSkillsService* skillsService_ = nullptr;
+    MetaBossService* bossService_ = nullptr;
 };
 
 }  // namespace game

@@ -5,7 +5,9 @@
 #include "infrastructure/windows/MetaUIManager.h"
 #include "meta/battle/MetaBattleService.h"
 #include "meta/battle/MetaGameService.h"
+#include "meta/boss/MetaBossService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
+#include "meta/skills/MetaSkillsService.h"
 #include "progression/daily/DailyRewardService.h"
 
 namespace game {
@@ -20,7 +22,10 @@ void LoadMetaState::Enter() {
         metaUIManager_->CreateHUDElements();
     if (dailyRewardService_)
         dailyRewardService_->Init();
-    // The bosses and the arena skills are set up here as their services arrive.
+    if (bossService_)
+        bossService_->Init();
+    if (skillsService_)
+        skillsService_->Init();
     if (equipService_)
         equipService_->Init();
     // The arena pack offer is set up here with its service.

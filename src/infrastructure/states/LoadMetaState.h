@@ -7,8 +7,10 @@ namespace game {
 class DailyRewardService;
 class GameStateMachine;
 class MetaBattleService;
+class MetaBossService;
 class MetaCharacterEquipService;
 class MetaGameService;
+class MetaSkillsService;
 class MetaUIManager;
 
 // The arena's set-up, registered with the level's machine by the arena scene's starter. It lives
@@ -20,12 +22,15 @@ public:
     explicit LoadMetaState(MetaUIManager* metaUIManager = nullptr,
                            MetaCharacterEquipService* equipService = nullptr,
                            MetaBattleService* battleService = nullptr, MetaGameService* gameService = nullptr,
-                           DailyRewardService* dailyRewardService = nullptr)
+                           DailyRewardService* dailyRewardService = nullptr,
+                           MetaSkillsService* skillsService = nullptr, MetaBossService* bossService = nullptr)
         : metaUIManager_(metaUIManager),
           equipService_(equipService),
           battleService_(battleService),
           gameService_(gameService),
-          dailyRewardService_(dailyRewardService) {}
+          dailyRewardService_(dailyRewardService),
+          skillsService_(skillsService),
+          bossService_(bossService) {}
     LoadMetaState(const LoadMetaState&) = delete;
     LoadMetaState& operator=(const LoadMetaState&) = delete;
     ~LoadMetaState() override;
@@ -43,6 +48,8 @@ private:
     MetaBattleService* battleService_;
     MetaGameService* gameService_;
     DailyRewardService* dailyRewardService_;
+    MetaSkillsService* skillsService_;
+    MetaBossService* bossService_;
 };
 
 }  // namespace game

@@ -66,8 +66,8 @@ void DataSkill::Upgrade() const {
     saved->Value = CurrentValue();
 }
 
-std::string DataSkill::FormatValue(float value) const {
-    switch (_skillDataType) {
+std::string DataSkill::FormatValue(SkillDataType type, float value) {
+    switch (type) {
         case SkillDataType::Multiplier:
             return fmt::format("x{0}", value);
         case SkillDataType::Percent:

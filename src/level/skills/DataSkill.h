@@ -41,7 +41,9 @@ public:
     void Upgrade() const;
 
     // The value as its data type shows it; empty for an unknown type.
-    std::string FormatValue(float value) const;
+    std::string FormatValue(float value) const { return FormatValue(_skillDataType, value); }
+    // Shared with the arena's skills.
+    static std::string FormatValue(SkillDataType type, float value);
 
     template <class V>
     void Visit(V& v) {

@@ -10,21 +10,12 @@
 #include "infrastructure/widgets/ButtonStateSwitcher.h"
 #include "infrastructure/widgets/ButtonWithText.h"
 #include "level/skills/DataSkill.h"
+#include "level/skills/SkillUpgradeTexts.h"
 #include "level/skills/SkillWidget.h"
 #include "level/skills/SkillsService.h"
 #include "level/wallet/WalletService.h"
 
 namespace game {
-
-namespace {
-
-std::string Replace(std::string text, std::string_view what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
-
-}  // namespace
 
 void SkillsUpgradePanel::Inject(const engine::Resolver& resolver) {
     WindowsWithContent::Inject(resolver);
@@ -63,15 +54,12 @@ void SkillsUpgradePanel::Refresh() {
     const std::string current = skill.FormatValue(skill.CurrentValue());
     const bool max = skill.IsMaxLevel();
     if (engine::Text* text = MainDescription.Get())
-        text->SetText(Replace(skill.DescriptionMain(), "{value}", current));
+        text->SetText(SkillUpgradeTexts::Description(skill.DescriptionMain(), current));
     if (engine::Text* text = UpgradeValueText.Get())
-        text->SetText(max ? current
-                          : current + " > <color=" + kNextValueColor + ">" +
-                                skill.FormatValue(skill.NextValue()) + "</color>");
+        text->SetText(SkillUpgradeTexts::Values(current, skill.FormatValue(skill.NextValue()), max));
     const int price = skill.NextLevelPrice();
     if (ButtonWithText* button = UpgradeButtonHandle.Get(); button && button->TextMesh())
-        button->TextMesh()->SetText(*GameProperties::CurrencyText().Find(CurrencyType::Crystal) +
-                                    (price <= 0 ? std::string("Free") : std::to_string(price)));
+        button->TextMesh()->SetText(SkillUpgradeTexts::Price(price));
     const bool affordable = _walletService && _walletService->CurrentCrystal() >= price;
     if (ButtonStateSwitcher* switcher = StateSwitcher.Get())
         switcher->Switch(affordable ? ButtonStateType::Active : ButtonStateType::Inactive);

@@ -13,6 +13,7 @@
 #include "infrastructure/save/SaveLoadService.h"
 #include "infrastructure/windows/MetaUIManager.h"
 #include "meta/battle/MetaDataScene.h"
+#include "meta/battle/MetaFightRules.h"
 #include "meta/battle/MetaGameFactory.h"
 #include "meta/battle/MetaGameService.h"
 #include "meta/ui/MetaBlackScreenPanel.h"
@@ -62,12 +63,7 @@ void MetaBattleService::Dispose() {
 }
 
 std::vector<MetaWarrior*> MetaBattleService::Fighters() const {
-    std::vector<MetaWarrior*> live;
-    for (const auto& fighter : fighters_) {
-        if (MetaWarrior* warrior = fighter.Get())
-            live.push_back(warrior);
-    }
-    return live;
+    return fighters_.Live();
 }
 
 void MetaBattleService::CreateWorld() {
@@ -84,12 +80,11 @@ void MetaBattleService::CreatePlayer() {
 }
 
 void MetaBattleService::AddWarrior(MetaWarrior& warrior) {
-    fighters_.emplace_back(warrior);
+    fighters_.Add(warrior);
 }
 
 void MetaBattleService::RemoveWarrior(MetaWarrior& warrior) {
-    const engine::Handle<MetaWarrior> handle(warrior);
-    fighters_.erase(std::remove(fighters_.begin(), fighters_.end(), handle), fighters_.end());
+    fighters_.Remove(warrior);
 }
 
 engine::Transform* MetaBattleService::GetTarget() const {
@@ -127,55 +122,26 @@ void MetaBattleService::CreateEnemyPanel(MetaEnemy& enemy) {
 
 void MetaBattleService::Fight() {
     fightDecided_ = false;
-    AssignTargets();
-    CalculateFirstAttack();
+    MetaFightRules::AssignTargets(Fighters());
+    MetaFightRules::CalculateFirstAttack(Fighters());
     for (MetaWarrior* fighter : Fighters())
         fighter->SetInCombat(true);
     if (MetaLevel* level = level_.Get())
         level->Init(true);
-    // The abilities panel and the fight-start analytics join here with the abilities and the game
-    // analytics.
-}
-
-void MetaBattleService::AssignTargets() {
-    const std::vector<MetaWarrior*> fighters = Fighters();
-    if (fighters.size() < 2)
-        return;
-    for (size_t i = 0; i < fighters.size(); ++i)
-        fighters[i]->Target = fighters[(i + 1) % fighters.size()]->GetTransform();
-}
-
-void MetaBattleService::CalculateFirstAttack() {
-    std::vector<MetaWarrior*> fighters = Fighters();
-    if (fighters.empty())
-        return;
-    std::stable_sort(fighters.begin(), fighters.end(), [](const MetaWarrior* a, const MetaWarrior* b) {
-        return a->Stats.GetStatValue(StatType::Dexterity) > b->Stats.GetStatValue(StatType::Dexterity);
-    });
-    fighters.front()->CanAttack = true;
+    uiManager_.CreateWindow(WindowId::MetaAbilitiesPanel, UIContainerId::None);
+    // The fight-start analytics join here with the game analytics.
 }
 
 void MetaBattleService::ChangeTurn(engine::Transform* target) {
-    if (!target || Fighters().size() < 2)
-        return;
-    if (auto* machine = target->GetGameObject().GetComponent<MetaWarriorStateMachine>())
-        machine->SwitchState<MetaWarriorStartTurnState>();
+    MetaFightRules::ChangeTurn(target, Fighters().size());
 }
 
 bool MetaBattleService::HasDodgeEffect() const {
-    for (const MetaWarrior* fighter : Fighters()) {
-        if (fighter->EffectManager() && fighter->EffectManager()->HasEffect(EquipPropertyType::Dodge))
-            return true;
-    }
-    return false;
+    return MetaFightRules::HasDodgeEffect(Fighters());
 }
 
 void MetaBattleService::Die(MetaWarrior& warrior) {
-    for (MetaWarrior* fighter : Fighters()) {
-        fighter->Target = nullptr;
-        fighter->CanAttack = false;
-    }
-    warrior.SetInCombat(false);
+    MetaFightRules::Die(Fighters(), warrior);
     RemoveWarrior(warrior);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/di/Lifecycle.h"
 #include "meta/battle/IMetaBattleService.h"
+#include "meta/battle/MetaFightRules.h"
 #include "meta/units/MetaLevel.h"
 #include "meta/units/MetaWarrior.h"
 #include "progression/subtasks/SubTaskData.h"
@@ -78,8 +79,6 @@ public:
 
 private:
     void Fight();
-    void AssignTargets();
-    void CalculateFirstAttack();
     // Ends the fight for every fighter; false when it had been decided already.
     bool EndFight(const char* result);
     // Reset 0.9 s later, behind the black screen.
@@ -100,7 +99,7 @@ private:
         return record;
     }();
 
-    std::vector<engine::Handle<MetaWarrior>> fighters_;
+    MetaFighters fighters_;
     engine::Handle<MetaLevel> level_;
     MetaStates step_ = MetaStates::Start;
     bool fightDecided_ = false;

@@ -69,7 +69,10 @@ void MetaGameService::OnAdditiveSceneLoaded(AdditiveActionId id) {
     if (id == AdditiveActionId::None)
         return;
     ChangeCam();
-    // The skills and forge windows that a boss scene's return asks for open here with those panels.
+    if (id == AdditiveActionId::ShowMetaSkillsPanel)
+        metaUIManager_.CreateWindow(WindowId::MetaSkillsPanel, UIContainerId::None);
+    else if (id == AdditiveActionId::ShowMetaForgePanel)
+        metaUIManager_.CreateWindow(WindowId::MetaAnvilPanel, UIContainerId::None);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/di/Context.h"
+#include "meta/abilities/AbilityManager.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
 #include "meta/stats/MetaCharacterStatsService.h"
 #include "meta/units/MetaWarriorAnimator.h"
@@ -18,8 +19,9 @@ void MetaPlayer::Start() {
     OnEquipmentChanged(nullptr);
     if (MetaClothes* clothes = Clothes.Get(); clothes && equipService_)
         clothes->Init(*equipService_);
-    // The abilities come with their own service.
     CommonStart();
+    if (AbilityManager* abilities = Abilities.Get())
+        abilities->Init(*this);
 }
 
 void MetaPlayer::OnEnable() {

@@ -11,6 +11,7 @@
 
 namespace game {
 
+class AbilityManager;
 class MetaCharacterEquipService;
 class MetaClothes;
 
@@ -20,6 +21,7 @@ class MetaPlayer : public MetaWarrior, public IPushable {
 public:
     engine::Handle<engine::Rigidbody> Rigidbody;
     engine::Handle<MetaClothes> Clothes;
+    engine::Handle<AbilityManager> Abilities;
     // The arena step it last handled.
     MetaStates LastState = MetaStates::Start;
 

@@ -13,6 +13,7 @@
 #include "meta/equipment/MetaCharacterEquipService.h"
 #include "meta/stats/StatHelper.h"
 #include "meta/ui/StatBoxWidget.h"
+#include "meta/ui/equipment/ItemTitle.h"
 #include "meta/ui/equipment/MetaItemWidgets.h"
 #include "meta/ui/stats/PropertyInfoPanelWidget.h"
 
@@ -53,18 +54,7 @@ void MetaItemInfoPanel::Init(MetaCharacterEquipService& service, const DataEquip
             if (MetaItemInfoPanel* panel = self.Get(); panel && panel->_customizeService)
                 panel->_customizeService->CreateUpgradePopup(panel->_dataItem);
         });
-    if (engine::Text* name = ItemName.Get())
-        name->SetText(engine::EnumDisplayName(item->ItemType()));
-    const engine::Color colour = GameExtensions::GetItemColor(item->RarityType(), false);
-    const std::string rarity(engine::EnumName(item->RarityType()));
-    if (engine::Text* text = RarityType.Get()) {
-        text->SetText(rarity);
-        text->SetColor(colour);
-    }
-    if (engine::Text* symbol = RarityTypeSymbol.Get())
-        symbol->SetText(rarity);
-    if (engine::Image* frame = Frame.Get())
-        frame->SetColor(colour);
+    ShowItemTitle(*item, ItemName.Get(), RarityType.Get(), RarityTypeSymbol.Get(), Frame.Get());
     if (engine::Text* level = Level.Get())
         level->SetText(std::to_string(item->Level()));
     if (MetaItemWidget* widget = ItemWidget.Get())

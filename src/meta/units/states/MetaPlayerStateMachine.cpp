@@ -10,6 +10,10 @@ MetaPlayer* MetaPlayerStateMachine::Player() const {
     return dynamic_cast<MetaPlayer*>(Unit.Get());
 }
 
+void MetaPlayerStateMachine::UseAbility() {
+    SwitchState<MetaPlayerAbilityState>();
+}
+
 std::unique_ptr<UnitBaseStateFactory> MetaPlayerStateMachine::StateFactory() {
     return std::make_unique<MetaPlayerStateFactory>(*this);
 }

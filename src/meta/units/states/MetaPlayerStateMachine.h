@@ -10,6 +10,7 @@ class MetaPlayer;
 class MetaPlayerStateMachine : public MetaWarriorStateMachine {
 public:
     MetaPlayer* Player() const;
+    void UseAbility();
 
 protected:
     std::unique_ptr<UnitBaseStateFactory> StateFactory() override;

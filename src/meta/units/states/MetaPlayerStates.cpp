@@ -1,6 +1,8 @@
 #include "meta/units/states/MetaPlayerStates.h"
 
+#include "engine/math/Quaternion.h"
 #include "engine/navigation/NavAgent.h"
+#include "meta/abilities/AbilityManager.h"
 #include "meta/battle/IMetaBattleService.h"
 #include "meta/units/MetaPlayer.h"
 #include "meta/units/states/MetaPlayerStateMachine.h"
@@ -27,6 +29,15 @@ void MetaPlayerIdleState::CheckSwitchStates() {
 MetaPlayerMoveState::MetaPlayerMoveState(MetaPlayerStateMachine& stateMachine,
                                          UnitBaseStateFactory& stateFactory)
     : MetaWarriorMoveState(stateMachine, stateFactory), _playerMachine(stateMachine) {}
+
+bool MetaPlayerMoveState::CheckBefore() {
+    const MetaPlayer* player = _playerMachine.Player();
+    const AbilityManager* abilities = player ? player->Abilities.Get() : nullptr;
+    if (!abilities || !abilities->AbilityInQueue())
+        return false;
+    _playerMachine.UseAbility();
+    return true;
+}
 
 bool MetaPlayerMoveState::IsStillFar(float distance, engine::NavAgent& agent) {
     const MetaPlayer* player = _playerMachine.Player();
@@ -77,6 +88,38 @@ engine::Routine MetaPlayerShowState::Show() {
     co_await engine::WaitEndOfFrame{};
     player = _playerMachine.Player();
     animator = player ? player->Animator.Get() : nullptr;
+    co_await engine::WaitSeconds{animator ? animator->GetClipDuration() : 0.0};
+    _machine.Idle();
+}
+
+MetaPlayerAbilityState::MetaPlayerAbilityState(MetaPlayerStateMachine& stateMachine,
+                                               UnitBaseStateFactory& stateFactory)
+    : MetaWarriorState(stateMachine, stateFactory), _playerMachine(stateMachine) {}
+
+void MetaPlayerAbilityState::EnterState() {
+    routine_ = _machine.StartRoutine(Fire());
+}
+
+void MetaPlayerAbilityState::ExitState() {
+    _machine.StopRoutine(routine_);
+}
+
+engine::Routine MetaPlayerAbilityState::Fire() {
+    MetaPlayer* player = _playerMachine.Player();
+    if (player) {
+        // A death clears the targets while an ability may still be queued.
+        if (const engine::Transform* target = player->Target.Get()) {
+            engine::Vector3 look = target->Position() - player->GetTransform().Position();
+            look.y = 0;
+            if (look.Magnitude() > 1e-5f)
+                player->GetTransform().SetRotation(engine::Quaternion::LookRotation(look.Normalized()));
+        }
+        if (AbilityManager* abilities = player->Abilities.Get())
+            abilities->UseAbility();
+    }
+    co_await engine::WaitEndOfFrame{};
+    player = _playerMachine.Player();
+    const UnitAnimator* animator = player ? player->Animator.Get() : nullptr;
     co_await engine::WaitSeconds{animator ? animator->GetClipDuration() : 0.0};
     _machine.Idle();
 }

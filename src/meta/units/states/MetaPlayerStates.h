@@ -29,6 +29,8 @@ public:
     MetaPlayerMoveState(MetaPlayerStateMachine& stateMachine, UnitBaseStateFactory& stateFactory);
 
 protected:
+    // A queued ability goes first.
+    bool CheckBefore() override;
     bool IsStillFar(float distance, engine::NavAgent& agent) override;
     void NextState() override;
 
@@ -45,6 +47,21 @@ public:
 
 private:
     engine::Routine Show();
+
+    MetaPlayerStateMachine& _playerMachine;
+    engine::RoutineHandle routine_;
+};
+
+// One queued ability: the hero faces its target (when it has one), fires, waits out the clip and
+// stands again.
+class MetaPlayerAbilityState : public MetaWarriorState {
+public:
+    MetaPlayerAbilityState(MetaPlayerStateMachine& stateMachine, UnitBaseStateFactory& stateFactory);
+    void EnterState() override;
+    void ExitState() override;
+
+private:
+    engine::Routine Fire();
 
     MetaPlayerStateMachine& _playerMachine;
     engine::RoutineHandle routine_;

@@ -33,6 +33,7 @@ MetaPlayerStateFactory::MetaPlayerStateFactory(MetaPlayerStateMachine& m) : Meta
     AddOrReplace<MetaWarriorDieState>(std::make_unique<MetaPlayerDieState>(m, *this));
     AddOrReplace<MetaUnitIdleState>(std::make_unique<MetaPlayerIdleState>(m, *this));
     AddOrReplace<MetaPlayerShowState>(std::make_unique<MetaPlayerShowState>(m, *this));
+    AddOrReplace<MetaPlayerAbilityState>(std::make_unique<MetaPlayerAbilityState>(m, *this));
 }
 
 }  // namespace game
