@@ -54,6 +54,8 @@
 #include "meta/battle/MetaGameService.h"
 #include "meta/equipment/MetaCharacterEquipService.h"
 #include "monetization/AdInterstitialManager.h"
+#include "online/firebase/FirebaseServicesManager.h"
+#include "online/profile/ProfileService.h"
 #include "progression/ProgressionRecords.h"
 #include "progression/chests/ChestsService.h"
 #include "progression/comics/ComicService.h"
@@ -206,6 +208,7 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
                    engine::Optional<WindowsService>>();
     context.Bind<TicksService>();
     context.Bind<OrderService>().Construct<GameData, DataScene, engine::Engine>();
+    context.Bind<ProfileService>().Construct<engine::Optional<FirebaseServicesManager>>();
 }
 
 }  // namespace
