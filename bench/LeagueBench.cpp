@@ -10,8 +10,12 @@
 #include "engine/core/Console.h"
 #include "engine/core/Random.h"
 #include "engine/crypto/RandomBytes.h"
+#include "engine/di/Container.h"
 #include "engine/net/HttpClient.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/resources/TemplateInstantiator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/VirtualClockDriver.h"
 #include "infrastructure/content/GameContent.h"
@@ -28,6 +32,9 @@
 #include "online/leaderboard/LeaderboardService.h"
 #include "online/leaderboard/LeaderboardTaskEvents.h"
 #include "online/leaderboard/LeaderboardTaskService.h"
+#include "online/leaderboard/screens/LeaderboardPanel.h"
+#include "online/leaderboard/screens/LeaderboardPlacePanel.h"
+#include "online/profile/ProfileService.h"
 #include "support/BackendHarness.h"
 
 namespace {
@@ -70,7 +77,7 @@ void BM_LeagueHubRaise(benchmark::State& state) {
     engine::HttpClient http(e);
     game::InternetConnectionService internet(http, game::ConnectivitySettings{});
     game::LeaderboardService league(firebase, nullptr, nullptr, nullptr, wallet, internet, e, nullptr, false);
-    game::LeaderboardTaskService tasks(league);
+    game::LeaderboardTaskService tasks(league, nullptr);
     league.Initialize();
     tasks.Initialize();
     for (int day = 0; day < 7; ++day)
@@ -144,5 +151,80 @@ void BM_LeagueFirstUpload(benchmark::State& state) {
     engine::Console::SetEcho(true);
 }
 BENCHMARK(BM_LeagueFirstUpload)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+namespace {
+
+// The league window's ranking tab built again with a full division of 50 others and the own row
+// (target: at most 5 ms).
+void BM_LeagueRankingTab(benchmark::State& state) {
+    engine::Console::SetEcho(false);
+    game::SaveLoadService::ResetStorage();
+    game::GameExtensions::SetCoreLevels({"Story_Location_1", "Story_Location_2", "Battle_Location_1",
+                                         "Battle_Location_2"});
+    game::GeneralData& general = *game::SaveLoadService::Storage().GeneralData;
+    general.CurrentLocation = game::LocationType::Battle;
+    general.CurrentLevel = game::LevelType::Location_2;
+    engine::ContentRegistry content;
+    game::RegisterGameContent(content);
+    engine::ResourceStore resources(engine::ResourceStore::DefaultRoot(), content);
+    engine::Engine e;
+    engine::VirtualClockDriver driver(e);
+    engine::SeededRandomBytes randomBytes;
+    onlinetest::FakeSdk sdk;
+    onlinetest::FakeBackend backend;
+    backend.auth.current = adapters::BackendUser{"me", true};
+    game::FirebaseServicesManager firebase(sdk, backend, e, resources, randomBytes);
+    firebase.Initialize();
+    driver.RunFor(0.5);
+    game::WalletService wallet;
+    engine::HttpClient http(e);
+    game::InternetConnectionService internet(http, game::ConnectivitySettings{});
+    game::LeaderboardService league(firebase, nullptr, nullptr, nullptr, wallet, internet, e, &resources, false);
+    league.Initialize();
+    game::ProfileService profile(&firebase);
+    std::vector<game::LeaderboardEntry> rows;
+    for (int i = 0; i < 50; ++i) {
+        game::LeaderboardEntry row;
+        row.Leaderboard.userId = "bot" + std::to_string(i);
+        row.Leaderboard.score = 5000 - i;
+        row.User.name = "Bot" + std::to_string(i);
+        rows.push_back(row);
+    }
+    firebase.LeaderboardService().SetAllPlayers(rows);
+    engine::TemplateInstantiator instantiator(e, resources);
+    engine::Container container(e);
+    engine::Context& scene = container.CreateContext("Meta");
+    scene.Bind<engine::Engine>().FromInstance(e);
+    scene.Bind<engine::ResourceStore>().FromInstance(resources);
+    scene.Bind<engine::TemplateInstantiator>().FromInstance(instantiator);
+    scene.Bind<game::LeaderboardService>().FromInstance(league);
+    scene.Bind<game::ProfileService>().FromInstance(profile);
+    scene.Bind<game::WalletService>().FromInstance(wallet);
+    scene.Start();
+    engine::GameObject& canvas = e.CreateObject<engine::RectTransform>("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject* window = instantiator.Instantiate("UI/Windows/LeaderboardPanel", scene, &canvas);
+    e.Step(1.0 / 60);
+    game::LeaderboardPlacePanel* ranking =
+        window ? window->GetComponentInChildren<game::LeaderboardPlacePanel>(true) : nullptr;
+    if (!ranking) {
+        state.SkipWithError("no ranking tab");
+        return;
+    }
+    for (auto _ : state) {
+        ranking->Initialize(league);
+        state.PauseTiming();
+        e.Step(1.0 / 60);  // the rows built before go at the frame's end
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(ranking->Widgets().size());
+    league.Dispose();
+    game::GameExtensions::Reset();
+    game::SaveLoadService::ResetStorage();
+    engine::Console::SetEcho(true);
+}
+BENCHMARK(BM_LeagueRankingTab)->Unit(benchmark::kMillisecond);
 
 }  // namespace

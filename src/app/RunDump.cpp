@@ -9,6 +9,8 @@
 #include "app/ProgressionDump.h"
 #include "app/OnlineDump.h"
 #include "app/LeagueDump.h"
+#include "app/LeagueScreensDump.h"
+#include "app/ProfileDump.h"
 #include "app/SceneProbe.h"
 #include "app/SettingsDump.h"
 #include "app/TrafficDump.h"
@@ -147,6 +149,10 @@ std::string DumpRun(engine::Engine& engine, engine::SceneManager& scenes) {
     DumpOnline(dump, scenes);
     // The weekly league.
     DumpLeague(dump, engine, scenes);
+    // The profile's HUD widget and the text fields.
+    DumpProfileScreens(dump, engine);
+    // The league window and another player's window.
+    DumpLeagueScreens(dump, engine);
     return dump.dump();
 }
 

@@ -83,6 +83,11 @@ ScriptParseResult ParseScript(const std::string& text) {
             action.kind = ScriptAction::Kind::Key;
             if (!ParseKey(argument, action.key))
                 return fail("unknown key '" + std::string(argument) + "'");
+        } else if (verb == "type") {
+            action.kind = ScriptAction::Kind::Type;
+            if (argument.empty())
+                return fail("type needs a text");
+            action.target = argument;
         } else {
             return fail("unknown action '" + std::string(verb) + "'");
         }

@@ -9,11 +9,11 @@ namespace app {
 
 // One action of a run script.
 struct ScriptAction {
-    enum class Kind { Wait, TapUi, TapWorld, Key };
+    enum class Kind { Wait, TapUi, TapWorld, Key, Type };
     Kind kind = Kind::Wait;
     int line = 0;        // in the file, from 1
     double seconds = 0;  // wait
-    std::string target;  // tap-ui: the object's path; tap-world: the object's name
+    std::string target;  // tap-ui: the object's path; tap-world: the object's name; type: the text
     engine::KeyCode key = engine::KeyCode::None;
 };
 
@@ -25,8 +25,8 @@ struct ScriptParseResult {
 // The longest single wait: an hour of the virtual clock (about a quarter of a million frames).
 inline constexpr double kMaxWaitSeconds = 3600;
 
-// One action a line: "wait SECONDS", "tap-ui PATH", "tap-world NAME", "key NAME". Blank lines and
-// lines starting with "#" are skipped.
+// One action a line: "wait SECONDS", "tap-ui PATH", "tap-world NAME", "key NAME", "type TEXT" (the
+// rest of the line). Blank lines and lines starting with "#" are skipped.
 ScriptParseResult ParseScript(const std::string& text);
 
 }  // namespace app

@@ -42,6 +42,9 @@ std::string ScriptRunner::Run(const std::vector<ScriptAction>& actions) {
                 engine_.GetInput().InjectKeyPress(action.key);
                 StepWhileInputQueued();
                 break;
+            case ScriptAction::Kind::Type:
+                error = Type(action.target);
+                break;
         }
         if (!error.empty())
             return "script line " + std::to_string(action.line) + ": " + error;
@@ -60,6 +63,14 @@ std::string ScriptRunner::TapUi(const std::string& path) {
                    : "tap-ui '" + path + "' takes no taps";
     }
     engine_.GetInput().InjectTap(*point);
+    StepWhileInputQueued();
+    return {};
+}
+
+std::string ScriptRunner::Type(const std::string& text) {
+    if (!engine_.Ui().FocusedField())
+        return "type: no input field has the focus";
+    engine_.GetInput().PushText(text);
     StepWhileInputQueued();
     return {};
 }

@@ -15,7 +15,7 @@ namespace app {
 
 // Plays a script's actions in order, the way a player would: taps go into the input queue at the
 // object's place on screen and reach the UI's pointer dispatch or the game's camera ray. A tap or a
-// key press takes the frames it needs (down in one, up in the next).
+// key press takes the frames it needs (down in one, up in the next); typed text takes one frame.
 class ScriptRunner {
 public:
     struct Clock {
@@ -31,6 +31,8 @@ public:
 private:
     std::string TapUi(const std::string& path);
     std::string TapWorld(const std::string& name);
+    // Into the focused field in one frame.
+    std::string Type(const std::string& text);
     void StepWhileInputQueued();
 
     engine::Engine& engine_;

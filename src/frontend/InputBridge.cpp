@@ -80,6 +80,9 @@ bool InputBridge::Handle(const SDL_Event& e) {
                 if (const engine::KeyCode k = MapKey(e.key.keysym.sym); k != engine::KeyCode::None) input_.PushKeyDown(k);
             }
             return false;
+        case SDL_TEXTINPUT:
+            input_.PushText(e.text.text);
+            return false;
         case SDL_KEYUP:
             if (const engine::KeyCode k = MapKey(e.key.keysym.sym); k != engine::KeyCode::None) input_.PushKeyUp(k);
             return false;

@@ -12,7 +12,8 @@ enum class KeyCode;
 namespace frontend {
 
 // Turns the window's events into the engine's input queue: the left mouse button is finger 0 (press,
-// drag, release), the wheel drags finger 0 as a swipe would, keys go to the key queue. Positions come
+// drag, release), the wheel drags finger 0 as a swipe would, keys go to the key queue and typed text
+// to the text queue. Positions come
 // in the window's points (top-left origin) and go out in the engine's pixels (lower-left origin).
 class InputBridge {
 public:

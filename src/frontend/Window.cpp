@@ -28,6 +28,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
         error = SDL_GetError();
         return nullptr;
     }
+    SDL_StartTextInput();  // typed text reaches the focused input field
     // Drawing maps the reference screen onto the window's pixels itself (texts are made at that size);
     // smooth scaling of the pictures left costs the software renderer more than the rest of a frame.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, settings.softwareRenderer ? "nearest" : "linear");

@@ -9,6 +9,7 @@
 #include "online/connectivity/InternetConnectionService.h"
 #include "online/leaderboard/LeaderboardContent.h"
 #include "online/profile/DataProfile.h"
+#include "online/profile/ProfileContent.h"
 
 namespace game {
 
@@ -50,6 +51,7 @@ void RegisterOnlineContent(engine::ContentRegistry& registry) {
     registry.checks.push_back(CheckDataProfile);
     registry.checks.push_back(CheckConnectivity);
     RegisterLeaderboardContent(registry);
+    RegisterProfileContent(registry);
 }
 
 }  // namespace game

@@ -62,9 +62,9 @@ TEST(ScriptCommandLine, TakesAScriptOnlyForAHeadlessRun) {
 TEST(ScriptParse, ReadsEachActionAndSkipsCommentsAndBlankLines) {
     const auto r = app::ParseScript(
         "# start\n\nwait 1.5\n  tap-ui UIRoot/Hud/Shop\ntap-world Spot_Dagger\n"
-        "key escape\n");
+        "key escape\ntype  <b>Ann</b> the Bold \n");
     ASSERT_TRUE(r.error.empty()) << r.error;
-    ASSERT_EQ(r.actions.size(), 4u);
+    ASSERT_EQ(r.actions.size(), 5u);
     EXPECT_EQ(r.actions[0].kind, app::ScriptAction::Kind::Wait);
     EXPECT_EQ(r.actions[0].seconds, 1.5);
     EXPECT_EQ(r.actions[0].line, 3);
@@ -75,6 +75,8 @@ TEST(ScriptParse, ReadsEachActionAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(r.actions[3].kind, app::ScriptAction::Kind::Key);
     EXPECT_EQ(r.actions[3].key, engine::KeyCode::Escape);
     EXPECT_EQ(r.actions[3].line, 6);
+    EXPECT_EQ(r.actions[4].kind, app::ScriptAction::Kind::Type);
+    EXPECT_EQ(r.actions[4].target, "<b>Ann</b> the Bold") << "the rest of the line, without its outer blanks";
 }
 
 // Each stops the run before or while it plays, naming its line.
@@ -93,6 +95,8 @@ TEST(ScriptRun, ABadLineStopsTheRunWithItsLineNumberAndExitCode2) {
         {"\nkey Shift\n", "script line 2: unknown key 'Shift'"},
         {"key None\n", "script line 1: unknown key 'None'"},
         {"tap-ui\n", "script line 1: tap-ui needs a path"},
+        {"type\n", "script line 1: type needs a text"},
+        {"wait 1\ntype hello\n", "script line 2: type: no input field has the focus"},
         {"wait 0.5\ntap-ui UIRoot/NoSuchPanel\n",
          "script line 2: tap-ui 'UIRoot/NoSuchPanel' names no visible"},
         {"wait 0.5\n\ntap-world NoSuchThing\n",

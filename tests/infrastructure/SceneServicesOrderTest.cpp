@@ -61,6 +61,7 @@
 #include "progression/daily/DailyRewardService.h"
 #include "progression/events/EventService.h"
 #include "progression/rewards/RewardService.h"
+#include "online/profile/ProfileService.h"
 #include "progression/subtasks/GameTaskService.h"
 #include "progression/subtasks/LevelSubTaskService.h"
 #include "progression/subtasks/SubTasksConcreteService.h"
@@ -146,6 +147,7 @@ TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
         TypeName<game::InputService>(),
         TypeName<game::TicksService>(),
         TypeName<game::OrderService>(),
+        TypeName<game::ProfileService>(),
     };
     EXPECT_EQ(Names(level.BoundTypes()), table);
 
@@ -157,7 +159,7 @@ TEST(SceneServicesOrder, TheLevelServicesFollowTheTableOrder) {
          {TypeName<game::UIManager>(), TypeName<game::LevelSubTaskService>(), TypeName<game::ChestsService>(),
           TypeName<game::ActiveSkillService>(), TypeName<game::UpgradeService>(),
           TypeName<game::MoneyBoostService>(), TypeName<game::InvestorService>(), TypeName<game::InputService>(),
-          TypeName<game::OrderService>()}},
+          TypeName<game::OrderService>(), TypeName<game::ProfileService>()}},
         {Context::Callback::Tick,
          {TypeName<game::CustomizeService>(), TypeName<game::LevelSubTaskService>(), TypeName<game::InputService>(),
           TypeName<game::TicksService>()}},

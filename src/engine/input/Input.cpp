@@ -13,6 +13,7 @@ Input::Input(Engine& engine) : engine_(engine) {
     phase_ = engine.OnPhase(FramePhase::Input, [this] {
         Process();
         engine_.Ui().DispatchPointers(touches_);
+        engine_.Ui().DispatchText(typed_);
     });
 }
 
@@ -31,7 +32,13 @@ void Input::Push(QueuedEvent e) {
         Console::LogWarning("Input: unknown key ignored");
         return;
     }
-    queue_.push_back(e);
+    queue_.push_back(std::move(e));
+}
+
+void Input::PushText(std::string text) {
+    std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    if (!text.empty())
+        Push({EventKind::Text, 0, {}, KeyCode::None, std::move(text)});
 }
 
 void Input::EndWithBreak() {
@@ -85,10 +92,11 @@ void Input::Process() {
     }
     down_.reset();
     up_.reset();
+    typed_.clear();
     std::vector<int> changedFingers;
     std::bitset<kKeys> changedKeys;
     while (!queue_.empty()) {
-        const QueuedEvent e = queue_.front();
+        const QueuedEvent& e = queue_.front();
         if (e.kind == EventKind::FrameBreak) {
             queue_.pop_front();
             break;
@@ -154,6 +162,8 @@ bool Input::Apply(const QueuedEvent& e, std::vector<int>& changedFingers, std::b
             if (e.kind == EventKind::KeyDown) {
                 if (!held_[k])
                     down_[k] = true;
+                if (e.key == KeyCode::Backspace)
+                    typed_ += '\b';
                 held_[k] = true;
             } else if (held_[k]) {
                 held_[k] = false;
@@ -161,6 +171,9 @@ bool Input::Apply(const QueuedEvent& e, std::vector<int>& changedFingers, std::b
             }
             return true;
         }
+        case EventKind::Text:
+            typed_ += e.text;
+            return true;
         case EventKind::FrameBreak:
             return true;
     }

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -46,6 +47,8 @@ public:
     bool GetKey(KeyCode key) const { return Valid(key) && held_[Index(key)]; }
     bool GetKeyDown(KeyCode key) const { return Valid(key) && down_[Index(key)]; }
     bool GetKeyUp(KeyCode key) const { return Valid(key) && up_[Index(key)]; }
+    // The frame's typing in order: UTF-8 text, with a '\b' for every Backspace press.
+    const std::string& TypedText() const { return typed_; }
 
     // The queue.
     void PushTouchDown(int fingerId, Vector2 position) { Push({EventKind::TouchDown, fingerId, position}); }
@@ -54,6 +57,9 @@ public:
     void PushTouchCancel(int fingerId) { Push({EventKind::TouchCancel, fingerId, {}}); }
     void PushKeyDown(KeyCode key) { Push({EventKind::KeyDown, 0, {}, key}); }
     void PushKeyUp(KeyCode key) { Push({EventKind::KeyUp, 0, {}, key}); }
+    // Typed characters (UTF-8), as the front end's text input gives them; control characters are
+    // dropped.
+    void PushText(std::string text);
     // What follows waits for the next frame.
     void PushFrameBreak() { Push({EventKind::FrameBreak, 0, {}}); }
     size_t QueuedEvents() const { return queue_.size(); }
@@ -69,12 +75,13 @@ public:
     void Process();
 
 private:
-    enum class EventKind { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, FrameBreak };
+    enum class EventKind { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Text, FrameBreak };
     struct QueuedEvent {
         EventKind kind;
         int fingerId;
         Vector2 position;
         KeyCode key = KeyCode::None;
+        std::string text = {};
     };
     static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
     static bool Valid(KeyCode key) { return static_cast<int>(key) > 0 && static_cast<size_t>(key) < kKeys; }
@@ -90,6 +97,7 @@ private:
     std::deque<QueuedEvent> queue_;
     std::vector<Touch> touches_;
     std::bitset<kKeys> held_, down_, up_;
+    std::string typed_;
     bool multiTouch_ = true;
     Subscription phase_;
 };

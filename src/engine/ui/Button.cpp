@@ -1,8 +1,10 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/Console.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -57,16 +59,43 @@ void InputField::SetText(std::string text) {
     if (text == text_)
         return;
     text_ = std::move(text);
+    Show();
     valueChanged_.Raise(text_);
 }
 
 void InputField::SetTextWithoutNotify(std::string text) {
     text_ = Limit(std::move(text));
+    Show();
+}
+
+void InputField::SetTextComponent(Handle<Text> text) {
+    textComponent_ = text;
+    Show();
+}
+
+void InputField::Show() {
+    if (Text* shown = textComponent_.Get())
+        shown->SetText(text_);
+}
+
+void InputField::Type(std::string_view typed) {
+    std::string text = text_;
+    for (const char c : typed) {
+        if (c != '\b') {
+            text += c;
+            continue;
+        }
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+            text.pop_back();  // continuation bytes of the last character
+        if (!text.empty())
+            text.pop_back();
+    }
+    SetText(std::move(text));
 }
 
 void InputField::OnPointerClick(const PointerEventData&) {
     if (IsInteractable())
-        focused_ = true;
+        GetEngine().Ui().Focus(this);
 }
 
 }  // namespace engine

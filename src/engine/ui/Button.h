@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -48,7 +50,8 @@ private:
     SubscriptionBag listeners_;
 };
 
-// A single-line text entry. Headless, the front end or a test sets the text as the player types.
+// A single-line text entry. A tap gives it the focus (see UiSystem::Focus); the focused field takes
+// the frame's typing.
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     const std::string& GetText() const { return text_; }
@@ -59,18 +62,26 @@ public:
     int CharacterLimit() const { return characterLimit_; }
     void SetCharacterLimit(int limit) { characterLimit_ = limit < 0 ? 0 : limit; }
     bool Focused() const { return focused_; }
+    // Through UiSystem::Focus, which keeps one field focused at a time.
     void SetFocused(bool f) { focused_ = f; }
+    // Appends the typed characters, a '\b' removing the last character; ValueChanged once.
+    void Type(std::string_view typed);
     Event<const std::string&>& ValueChanged() { return valueChanged_; }
+    // The text that shows the field's text (its rich-text switch decides how markup shows).
+    const Handle<Text>& TextComponent() const { return textComponent_; }
+    void SetTextComponent(Handle<Text> text);
 
     void OnPointerClick(const PointerEventData& e) override;
 
 private:
     std::string Limit(std::string text) const;
+    void Show();
 
     std::string text_;
     int characterLimit_ = 0;
     bool focused_ = false;
     Event<const std::string&> valueChanged_;
+    Handle<Text> textComponent_;
 };
 
 }  // namespace engine

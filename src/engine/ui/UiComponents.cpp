@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSubMesh.h"
 
@@ -79,6 +80,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         Field<bool>(f, "blocksRaycasts", g, &CanvasGroup::SetBlocksRaycasts);
         Field<bool>(f, "ignoreParentGroups", g, &CanvasGroup::SetIgnoreParentGroups);
     });
+    registry.Register<ScrollView>("ScrollView", [](ScrollView& v, FieldReader& f) {
+        f.ReadComponent("content", v.Content);
+    });
     registry.Register<Mask>("Mask", [](Mask& m, FieldReader& f) {
         Field<bool>(f, "showMaskGraphic", m, &Mask::SetShowMaskGraphic);
     });
@@ -112,6 +116,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         Field<bool>(f, "interactable", i, &InputField::SetInteractable);
         Field<int>(f, "characterLimit", i, &InputField::SetCharacterLimit);
         Field<std::string>(f, "text", i, &InputField::SetTextWithoutNotify);
+        Handle<Text> shown;
+        if (f.ReadComponent("textComponent", shown))
+            i.SetTextComponent(shown);
     });
     registry.Register<HorizontalLayoutGroup>(
         "HorizontalLayoutGroup", [](HorizontalLayoutGroup& g, FieldReader& f) { ReadRowOrColumn(g, f); });

@@ -8,6 +8,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -246,6 +247,28 @@ bool UiSystem::IsPointerOverUi(int fingerId) {
             return true;
     }
     return false;
+}
+
+// ---- text focus ------------------------------------------------------------------------------
+
+void UiSystem::Focus(InputField* field) {
+    if (InputField* old = focused_.Get(); old && old != field)
+        old->SetFocused(false);
+    focused_ = Handle<InputField>(field);
+    if (field)
+        field->SetFocused(true);
+}
+
+InputField* UiSystem::FocusedField() const {
+    InputField* field = focused_.Get();
+    return field && field->IsInteractable() ? field : nullptr;
+}
+
+void UiSystem::DispatchText(const std::string& typed) {
+    if (typed.empty())
+        return;
+    if (InputField* field = FocusedField())
+        field->Type(typed);
 }
 
 // ---- pointer dispatch ------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace engine {
 class Canvas;
 class Engine;
 class GameObject;
+class InputField;
 class LayoutGroup;
 class RectTransform;
 struct Touch;
@@ -59,6 +61,13 @@ public:
 
     std::vector<Canvas*> Canvases() const;
 
+    // The one field that takes typing; focusing another (or none) drops the old one's focus.
+    void Focus(InputField* field);
+    // None when nothing is focused or the field is gone, inactive or not interactable.
+    InputField* FocusedField() const;
+    // Called by the input step with this frame's typing (see Input::TypedText).
+    void DispatchText(const std::string& typed);
+
 private:
     friend class Canvas;
     friend class LayoutGroup;
@@ -91,6 +100,7 @@ private:
     Engine& engine_;
     std::vector<Handle<Canvas>> canvases_;
     std::vector<Handle<LayoutGroup>> layoutGroups_;
+    Handle<InputField> focused_;
     std::unordered_map<int, Pointer> pointers_;
     std::unordered_map<int, FrameHit> frameHits_;
     float dragThreshold_ = 10;

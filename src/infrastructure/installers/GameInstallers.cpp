@@ -56,6 +56,8 @@
 #include "meta/equipment/MetaCharacterEquipService.h"
 #include "meta/skills/MetaSkillsService.h"
 #include "monetization/AdInterstitialManager.h"
+#include "online/firebase/FirebaseServicesManager.h"
+#include "online/profile/ProfileService.h"
 #include "progression/ProgressionRecords.h"
 #include "progression/chests/ChestsService.h"
 #include "progression/comics/ComicService.h"
@@ -208,6 +210,7 @@ void SceneServicesInstaller(engine::Context& context, engine::FieldReader&) {
                    engine::Optional<WindowsService>>();
     context.Bind<TicksService>();
     context.Bind<OrderService>().Construct<GameData, DataScene, engine::Engine>();
+    context.Bind<ProfileService>().Construct<engine::Optional<FirebaseServicesManager>>();
 }
 
 }  // namespace

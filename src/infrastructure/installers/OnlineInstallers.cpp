@@ -11,6 +11,7 @@
 #include "online/firebase/FirebaseServicesManager.h"
 #include "online/leaderboard/LeaderboardService.h"
 #include "online/leaderboard/LeaderboardTaskService.h"
+#include "online/profile/ProfileService.h"
 #include "progression/rewards/RewardService.h"
 
 namespace game {
@@ -25,7 +26,7 @@ void LeaderboardServiceInstaller(engine::Context& context, engine::FieldReader& 
         .Construct<FirebaseServicesManager, engine::Optional<RewardService>, engine::Optional<CustomizeService>,
                    engine::Optional<MetaUIManager>, WalletService, InternetConnectionService, engine::Engine,
                    engine::Optional<engine::ResourceStore>>(showButton);
-    context.Bind<LeaderboardTaskService>().Construct<LeaderboardService>();
+    context.Bind<LeaderboardTaskService>().Construct<LeaderboardService, engine::Optional<ProfileService>>();
 }
 
 }  // namespace

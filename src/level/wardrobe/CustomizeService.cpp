@@ -7,6 +7,7 @@
 #include "engine/core/Console.h"
 #include "engine/data/Enum.h"
 #include "infrastructure/save/SaveLoadService.h"
+#include "infrastructure/save/records/ProfileItemLimits.h"
 #include "infrastructure/save/records/UserData.h"
 #include "infrastructure/staticdata/StaticDataService.h"
 #include "infrastructure/windows/UIManager.h"
@@ -351,13 +352,19 @@ void CustomizeService::SelectUpgradeItem(const DataItemPtr& item) {
 std::vector<DataItemPtr> CustomizeService::GetItems(const std::vector<UserItemsData>& entries) const {
     std::vector<DataItemPtr> items;
     for (const UserItemsData& entry : entries) {
-        const auto type = static_cast<ItemType>(entry.index);
-        const DataItem* record = type == ItemType::None ? nullptr : GetItem(type);
-        if (!record)
+        if (entry.index == 0)
             continue;
+        const auto type = static_cast<ItemType>(entry.index);
+        const DataItem* record = engine::EnumIsDefined(type) ? GetItem(type) : nullptr;
+        if (!record || !engine::EnumIsDefined(static_cast<RarityType>(entry.rarity))) {
+            engine::Console::LogWarning(fmt::format(
+                "CustomizeService: a profile's wardrobe entry {} of rarity {} is not known; its slot stays empty",
+                entry.index, entry.rarity));
+            continue;
+        }
         ItemProgressData progress;
         progress.ItemType = type;
-        progress.Level = entry.level;
+        progress.Level = std::clamp(entry.level, 1, kMaxProfileItemLevel);
         progress.Equppied = true;
         DataItemPtr item = CopyOf(*record);
         item->SetOwnProgressData(progress);

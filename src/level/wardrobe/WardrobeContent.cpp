@@ -99,12 +99,6 @@ void ReadItemsPanel(ItemsPanel& p, engine::FieldReader& f) {
     f.ReadTemplate("blueprintTemplate", p.BlueprintTemplate);
 }
 
-void ReadBoostLines(BoostLines& b, engine::FieldReader& f) {
-    f.ReadComponent("allProfit", b.AllProfit);
-    f.ReadComponent("otherBoostContent", b.OtherBoostContent);
-    f.ReadTemplate("lineTemplate", b.LineTemplate);
-}
-
 void RegisterCards(engine::ComponentRegistry& c) {
     c.Register<ItemWidget>("ItemWidget", ReadItemCard);
     c.Register<BlueprintWidget>("BlueprintWidget",
@@ -210,6 +204,12 @@ void RegisterWindows(engine::ComponentRegistry& c) {
 }
 
 }  // namespace
+
+void ReadBoostLines(BoostLines& b, engine::FieldReader& f) {
+    f.ReadComponent("allProfit", b.AllProfit);
+    f.ReadComponent("otherBoostContent", b.OtherBoostContent);
+    f.ReadTemplate("lineTemplate", b.LineTemplate);
+}
 
 void RegisterWardrobeContent(engine::ContentRegistry& registry) {
     registry.records.Register<DataItem>("DataItem");

@@ -7,6 +7,7 @@
 #include "engine/core/Console.h"
 #include "engine/data/Enum.h"
 #include "infrastructure/save/SaveLoadService.h"
+#include "infrastructure/save/records/ProfileItemLimits.h"
 #include "infrastructure/save/records/UserData.h"
 #include "infrastructure/staticdata/StaticDataService.h"
 #include "meta/stats/MetaCharacterStatsService.h"
@@ -15,9 +16,6 @@
 namespace game {
 
 namespace {
-
-// Another player's level is read into this range.
-constexpr int kMaxProfileLevel = 9999;
 
 constexpr ItemContainer kWearSlots[] = {ItemContainer::Head, ItemContainer::Body, ItemContainer::Hand};
 
@@ -196,7 +194,7 @@ std::vector<Stats> MetaCharacterEquipService::GetEquippedStats(std::span<const U
         MetaItemProgressData record;
         record.ItemType = type;
         record.RarityType = rarity;
-        record.Level = std::clamp(entry.level, 1, kMaxProfileLevel);
+        record.Level = std::clamp(entry.level, 1, kMaxProfileItemLevel);
         record.Equppied = true;
         DataEquipPtr item = GetItem(type, &record);
         stats.push_back(item->Stats());

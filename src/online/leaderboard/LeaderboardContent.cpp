@@ -8,8 +8,15 @@
 #include "infrastructure/helpers/UIBuyInfo.h"
 #include "infrastructure/staticdata/AssetPath.h"
 #include "infrastructure/windows/HudElementCheck.h"
+#include "infrastructure/windows/WindowsContent.h"
+#include "level/wardrobe/WardrobeContent.h"
 #include "online/leaderboard/DataLeaderboard.h"
 #include "online/leaderboard/LeaderboardButton.h"
+#include "online/leaderboard/screens/LeaderboardPanel.h"
+#include "online/leaderboard/screens/LeaderboardPlacePanel.h"
+#include "online/leaderboard/screens/LeaderboardPlayerInfoPanel.h"
+#include "online/leaderboard/screens/LeaderboardRewardWidget.h"
+#include "online/leaderboard/screens/LeaderboardTasksPanel.h"
 
 namespace game {
 
@@ -74,6 +81,106 @@ void CheckDataLeaderboard(engine::ContentCheckContext& c) {
     }
 }
 
+void RegisterLeaderboardScreens(engine::ComponentRegistry& c) {
+    c.Register<LeaderboardRewardWidget>("LeaderboardRewardWidget", [](LeaderboardRewardWidget& w, engine::FieldReader& f) {
+        f.ReadComponent("icon", w._icon);
+        f.ReadComponent("value", w._value);
+    });
+    c.Register<LeaderboardPanel>("LeaderboardPanel", [](LeaderboardPanel& p, engine::FieldReader& f) {
+        ReadWindowsWithContent(p, f);
+        f.ReadComponent("tasksStateSwitcher", p._tasksStateSwitcher);
+        f.ReadComponent("placeStateSwitcher", p._placeStateSwitcher);
+        f.ReadComponent("closeButton", p._closeButton);
+    });
+    c.Register<LeaderboardNewLeaguePanel>("LeaderboardNewLeaguePanel", [](LeaderboardNewLeaguePanel& p, engine::FieldReader& f) {
+        ReadWindowsWithContent(p, f);
+        f.ReadComponent("icon", p._icon);
+        f.ReadSprites("rankIconSprites", p._rankIconSprites);
+        f.ReadComponent("league", p._league);
+        f.ReadComponent("rewardContent", p._rewardContent);
+        f.ReadTemplate("rewardWidget", p._rewardWidget);
+        f.ReadComponent("closeButton", p._closeButton);
+    });
+    c.Register<LeaderboardRulesPanel>("LeaderboardRulesPanel", [](LeaderboardRulesPanel& p, engine::FieldReader& f) {
+        ReadWindowsWithContent(p, f);
+        f.ReadComponent("closeButton", p._closeButton);
+    });
+    c.Register<LeaderboardDayButton>("LeaderboardDayButton", [](LeaderboardDayButton& b, engine::FieldReader& f) {
+        f.ReadComponent("textMesh", b._textMesh);
+        f.ReadComponent("buttonStateSwitcher", b._buttonStateSwitcher);
+        f.ReadComponent("buyInfo", b._buyInfo);
+    });
+    c.Register<LeaderboardTasksRewardWidget>("LeaderboardTasksRewardWidget",
+                                             [](LeaderboardTasksRewardWidget& w, engine::FieldReader& f) {
+                                                 f.ReadComponent("description", w._description);
+                                                 f.ReadComponent("count", w._count);
+                                                 f.ReadComponent("switcher", w._switcher);
+                                                 f.ReadComponent("rewardsContent", w._rewardsContent);
+                                                 f.ReadTemplate("rewardWidget", w._rewardWidget);
+                                                 f.ReadObject("blackScreen", w._blackScreen);
+                                             });
+    c.Register<LeaderboardScoreTargetWidget>("LeaderboardScoreTargetWidget",
+                                             [](LeaderboardScoreTargetWidget& w, engine::FieldReader& f) {
+                                                 f.ReadComponent("score", w._score);
+                                                 f.ReadComponent("barFill", w._barFill);
+                                                 f.ReadComponent("widget", w._widget);
+                                                 f.ReadObject("icon", w._icon);
+                                             });
+    c.Register<LeaderboardTasksPanel>("LeaderboardTasksPanel", [](LeaderboardTasksPanel& p, engine::FieldReader& f) {
+        f.ReadComponent("leagueName", p._leagueName);
+        f.ReadComponent("scoreTargetWidget", p._scoreTargetWidget);
+        f.ReadComponent("profileInfo", p._profileInfo);
+        f.ReadComponents("dayButtons", p._dayButtons);
+        f.ReadTemplate("tasksRewardWidget", p._tasksRewardWidget);
+        f.ReadComponent("tasksContent", p._tasksContent);
+        f.ReadComponent("timer", p._timer);
+    });
+    c.Register<LeaderboardProfileInfo>("LeaderboardProfileInfo", [](LeaderboardProfileInfo& w, engine::FieldReader& f) {
+        f.ReadComponent("name", w._name);
+        f.ReadComponent("rank", w._rank);
+        f.ReadComponent("score", w._score);
+        f.ReadComponent("icon", w._icon);
+        f.ReadComponent("rankIcon", w._rankIcon);
+        f.ReadSprites("rankIconSprites", w._rankIconSprites);
+        f.ReadComponent("rewardsContent", w._rewardsContent);
+        f.ReadTemplate("rewardWidget", w._rewardWidget);
+        f.ReadComponent("button", w._button);
+    });
+    c.Register<LeaderboardPlacePanel>("LeaderboardPlacePanel", [](LeaderboardPlacePanel& p, engine::FieldReader& f) {
+        f.ReadComponent("leagueName", p._leagueName);
+        f.ReadComponent("playerProfileInfo", p._playerProfileInfo);
+        f.ReadTemplate("profileWidget", p._profileWidget);
+        f.ReadComponent("profilesContent", p._profilesContent);
+        f.ReadComponent("timer", p._timer);
+    });
+    c.Register<LeaderboardProfileWidget>("LeaderboardProfileWidget", [](LeaderboardProfileWidget& w, engine::FieldReader& f) {
+        f.ReadComponent("name", w._name);
+        f.ReadComponent("icon", w._icon);
+    });
+    c.Register<LeaderboardTotalBoostsInfo>("LeaderboardTotalBoostsInfo", ReadBoostLines);
+    c.Register<LeaderboardStatsPanel>("LeaderboardStatsPanel", [](LeaderboardStatsPanel& p, engine::FieldReader& f) {
+        f.ReadComponent("generalStatInfoWidget", p._generalStatInfoWidget);
+        f.ReadComponents("statInfoWidgets", p._statInfoWidgets);
+        f.ReadComponents("propertiesInfo", p._propertiesInfo);
+        f.ReadComponent("infoButton", p._infoButton);
+    });
+    c.Register<LeaderboardPlayerInfoPanel>("LeaderboardPlayerInfoPanel",
+                                           [](LeaderboardPlayerInfoPanel& p, engine::FieldReader& f) {
+                                               ReadWindowsWithContent(p, f);
+                                               f.ReadComponent("tasksStateSwitcher", p._tasksStateSwitcher);
+                                               f.ReadComponent("placeStateSwitcher", p._placeStateSwitcher);
+                                               f.ReadComponent("closeButton", p._closeButton);
+                                               f.ReadComponent("statsPanel", p._statsPanel);
+                                               f.ReadComponent("boostsInfo", p._boostsInfo);
+                                               f.ReadComponent("profileWidget", p._profileWidget);
+                                               f.ReadComponent("previewSwipeRotate", p._previewSwipeRotate);
+                                               f.ReadTemplate("mainPreview", p._mainPreview);
+                                               f.ReadTemplate("battlePreview", p._battlePreview);
+                                               f.ReadComponents("previewSlotWidgets", p._previewSlotWidgets);
+                                               f.ReadComponents("metaPreviewSlotWidgets", p._metaPreviewSlotWidgets);
+                                           });
+}
+
 }  // namespace
 
 void RegisterLeaderboardContent(engine::ContentRegistry& registry) {
@@ -86,6 +193,7 @@ void RegisterLeaderboardContent(engine::ContentRegistry& registry) {
                                                         f.ReadComponent("timer", b._timer);
                                                         f.ReadComponent("buyInfo", b._buyInfo);
                                                     });
+    RegisterLeaderboardScreens(registry.components);
 }
 
 }  // namespace game

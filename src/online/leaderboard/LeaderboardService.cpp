@@ -13,6 +13,8 @@
 #include "level/wardrobe/CustomizeService.h"
 #include "online/connectivity/InternetConnectionService.h"
 #include "online/firebase/FirebaseServicesManager.h"
+#include "online/leaderboard/screens/LeaderboardPanel.h"
+#include "online/leaderboard/screens/LeaderboardPlayerInfoPanel.h"
 #include "progression/ProgressionRecords.h"
 #include "progression/rewards/RewardService.h"
 
@@ -288,8 +290,21 @@ bool LeaderboardService::ApplyRankRewards() {
     if (rewards.empty())
         return false;
     PayRewards(rewards);
+    if (metaUI_) {
+        if (auto* popup = metaUI_->CreateWindow<LeaderboardNewLeaguePanel>(WindowId::LeaderboardNewLeaguePanel,
+                                                                            UIContainerId::None))
+            popup->Init(record->leagueIndex, rewards);
+    }
     record->claimRankReward = false;
     return true;
+}
+
+void LeaderboardService::OpenPlayerInfoPanel(const LeaderboardEntry& row) {
+    if (!metaUI_)
+        return;
+    if (auto* panel = metaUI_->CreateWindow<LeaderboardPlayerInfoPanel>(WindowId::LeaderboardPlayerInfoPanel,
+                                                                        UIContainerId::None))
+        panel->Init(row);
 }
 
 void LeaderboardService::PayRewards(const std::vector<std::string>& paths) {

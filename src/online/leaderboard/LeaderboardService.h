@@ -84,8 +84,11 @@ public:
     // Claims the weekly target's item while the target is reached (state 1).
     void GetWeeklyReward(const DataItem& item);
     void UpdateWeeklyRewardState(int state);
-    // Pays the previous week's place reward once; false when nothing was paid.
+    // Pays the previous week's place reward once and shows it in the new-league popup; false when
+    // nothing was paid.
     bool ApplyRankRewards();
+    // Another player's window; nothing while one is open.
+    void OpenPlayerInfoPanel(const LeaderboardEntry& row);
     // The rewards of the first band of that league holding the place; empty when none does.
     std::vector<std::string> GetRewardsForRank(int rank, int leagueIndex) const;
     void UpdateRanks();

@@ -7,12 +7,16 @@
 namespace game {
 
 class LeaderboardService;
+class ProfileService;
 
 // The hub's listener in a league scene: a report adds its score to the league and counts the
-// day's tasks of its kind. Listens only from the fourth core level on. Main thread.
+// day's tasks of its kind; a worn item or equipment refreshes the profile's snapshot. Listens only
+// from the fourth core level on. Main thread.
 class LeaderboardTaskService : public engine::IInitializable, public engine::IDisposable {
 public:
-    explicit LeaderboardTaskService(LeaderboardService& leaderboard) : leaderboard_(leaderboard) {}
+    // Without a profile service (a scene without one) the snapshots are left alone.
+    LeaderboardTaskService(LeaderboardService& leaderboard, ProfileService* profile)
+        : leaderboard_(leaderboard), profile_(profile) {}
 
     void Initialize() override;
     void Dispose() override;
@@ -22,7 +26,10 @@ public:
 
 private:
     LeaderboardService& leaderboard_;
+    ProfileService* profile_;
     engine::Subscription taskUpgraded_;
+    engine::Subscription itemUpdate_;
+    engine::Subscription metaItemUpdate_;
 };
 
 }  // namespace game

@@ -63,21 +63,23 @@ void TotalBoostsInfo::Inject(const engine::Resolver& resolver) {
 }
 
 void TotalBoostsInfo::Start() {
+    ShowTotals(_customizeService ? _customizeService->WornItems() : std::vector<DataItemPtr>{});
+}
+
+void BoostLines::ShowTotals(const std::vector<DataItemPtr>& items) {
     struct Group {
         DataItemBoostPtr first;
         float total = 0;
     };
     std::vector<Group> groups;
-    if (_customizeService) {
-        for (const DataItemPtr& item : _customizeService->WornItems()) {
-            for (const DataItemBoostPtr& boost : item->Boosts()) {
-                auto same = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
-                    return g.first->Kind() == boost->Kind() && g.first->IsForAll() == boost->IsForAll();
-                });
-                if (same == groups.end())
-                    same = groups.insert(groups.end(), Group{boost, 0});
-                same->total += boost->Amount();
-            }
+    for (const DataItemPtr& item : items) {
+        for (const DataItemBoostPtr& boost : item->Boosts()) {
+            auto same = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+                return g.first->Kind() == boost->Kind() && g.first->IsForAll() == boost->IsForAll();
+            });
+            if (same == groups.end())
+                same = groups.insert(groups.end(), Group{boost, 0});
+            same->total += boost->Amount();
         }
     }
     float profit = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -27,6 +30,10 @@ public:
     const engine::Template* LineTemplate = nullptr;
 
     void Inject(const engine::Resolver& resolver) override;
+
+    // The boosts of the items summed by kind and for-all flag: one profit text with the sum of the
+    // profit boosts ("No Effect" without any), a line for each other group, in first-seen order.
+    void ShowTotals(const std::vector<DataItemPtr>& items);
 
 protected:
     void SetProfit(const std::string& text);
