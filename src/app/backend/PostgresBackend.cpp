@@ -135,9 +135,9 @@ void PostgresBackend::Transaction(std::string_view role, const std::optional<std
         std::unique_ptr<PgConnection> connection = Acquire();
         try {
             connection->Exec("BEGIN");
-            connection->Exec("SET LOCAL ROLE " + std::string(role));
-            connection->Exec("SELECT set_config($1, $2, true)",
-                             {std::string(PostgresSchema::kUidSetting), uid.value_or("")});
+            // SET LOCAL ROLE and the player in one round trip.
+            connection->Exec("SELECT set_config('role', $1, true), set_config($2, $3, true)",
+                             {std::string(role), std::string(PostgresSchema::kUidSetting), uid.value_or("")});
             work(*connection);
             connection->Exec("COMMIT");
             Release(std::move(connection));
@@ -194,12 +194,25 @@ PostgresBackend::Credentials PostgresBackend::SignIn() {
 std::optional<std::string> PostgresBackend::Authenticate(std::string_view token) {
     if (token.empty() || token.size() > 256)
         return std::nullopt;
+    const std::string hash = TokenHash(token);
+    {
+        std::lock_guard lock(knownMutex_);
+        if (const auto it = known_.find(hash); it != known_.end())
+            return it->second;
+    }
     std::optional<std::string> uid;
     Transaction(PostgresSchema::kBackendRole, std::nullopt, [&](PgConnection& c) {
-        const PgResult r = c.Exec("SELECT uid FROM accounts WHERE token_hash = decode($1, 'hex')", {TokenHash(token)});
+        const PgResult r = c.Exec("SELECT uid FROM accounts WHERE token_hash = decode($1, 'hex')", {hash});
         if (r.Rows() == 1)
             uid = r.Text(0, 0);
     });
+    if (uid) {
+        // A token's player never changes: known ones skip the database.
+        std::lock_guard lock(knownMutex_);
+        if (known_.size() >= kKnownTokens)
+            known_.clear();
+        known_.emplace(hash, *uid);
+    }
     return uid;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "adapters/backend/BackendAdmin.h"
@@ -80,6 +81,9 @@ private:
     engine::IRandomBytes& random_;
     std::mutex randomMutex_;
     std::map<std::string, adapters::BackendFunction> functions_;
+    static constexpr size_t kKnownTokens = 100000;
+    std::mutex knownMutex_;
+    std::unordered_map<std::string, std::string> known_;  // token hash to player
     size_t maxConnections_;
     std::mutex poolMutex_;
     std::condition_variable poolFree_;
