@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/backend/PostgresBackend.h"
 #include "engine/data/JsonText.h"
 #include "support/SharedBackendHarness.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -272,6 +274,39 @@ TEST(SharedBackendRatesThreaded, PlayersAndAnonymousReportsHaveTheirRates) {
     EXPECT_EQ(statuses, (std::vector<int>{200, 200, 429}));
     backend::PgConnection db(shared.ConnectionString());
     EXPECT_EQ(db.Exec("SELECT count(*) FROM logs WHERE log = 'exceptionReports'").Text(0, 0), "2");
+}
+
+}  // namespace
+
+namespace {
+
+// With a certificate and key the server speaks HTTPS only.
+TEST(SharedBackendTlsThreaded, ACertificateAndKeyServeHttps) {
+    ANVIL_NEED_CLUSTER();
+    testsupport::TempFolder folder;
+    const std::string cert = (folder.Path() / "cert.pem").string();
+    const std::string key = (folder.Path() / "key.pem").string();
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost -keyout " + key +
+                             " -out " + cert + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a certificate";
+    backend::BackendHttpSettings settings;
+    settings.tlsCert = cert;
+    settings.tlsKey = key;
+    testsupport::SharedBackend shared(std::string(adapters::BackendFunctions::kGameDatabase), settings);
+    const std::string port = shared.Url().substr(shared.Url().rfind(':') + 1);
+
+    httplib::SSLClient tls("127.0.0.1", std::stoi(port));
+    tls.enable_server_certificate_verification(false);
+    const auto signedIn = tls.Post("/v1/auth/anonymous", "", "application/json");
+    ASSERT_TRUE(signedIn) << "no answer over TLS";
+    EXPECT_EQ(signedIn->status, 200);
+    EXPECT_TRUE(Parse(signedIn->body).contains("token"));
+
+    httplib::Client plain = shared.Client();
+    EXPECT_FALSE(plain.Post("/v1/auth/anonymous", "", "application/json")) << "plain HTTP is not answered";
+
+    settings.tlsKey = (folder.Path() / "missing.pem").string();
+    EXPECT_THROW(backend::BackendHttpServer(shared.Backend(), settings), std::runtime_error);
 }
 
 }  // namespace
