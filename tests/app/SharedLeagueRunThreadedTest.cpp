@@ -12,6 +12,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "engine/data/UniversalTime.h"
+#include "engine/io/DataFolder.h"
 #include "infrastructure/save/SaveLoadService.h"
 #include "support/GameRun.h"
 #include "support/OwnDataFolder.h"
@@ -27,6 +28,9 @@ protected:
         shared_ = std::make_unique<testsupport::SharedBackend>();
         shared_->SetTime(*engine::ParseUniversalTime("2026-12-30 09:00:00Z"));
         setenv("ANVILWORKS_BACKEND_URL", shared_->Url().c_str(), 1);
+        // Installs of an earlier run hold tokens of another database.
+        for (const char* install : {"a", "b"})
+            std::filesystem::remove_all(engine::ResolveDataFolder() / (std::string("shared-league-kept-") + install));
     }
     void TearDown() override { unsetenv("ANVILWORKS_BACKEND_URL"); }
 
