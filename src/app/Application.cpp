@@ -40,6 +40,7 @@
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/LocalFileService.h"
 #include "engine/io/Preferences.h"
+#include "app/BackendChoice.h"
 #include "engine/net/HttpClient.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/SceneFile.h"
@@ -187,13 +188,9 @@ int RunApplication(const Options& options, std::ostream& out, std::ostream& err,
     adapters::LocalHaptics haptics;
     game::SceneLoadGate loadGate;
     // The backend and the network come before the app context, whose services use them, and go after it.
-    adapters::EmbeddedBackendServer backendServer(e, files.Root());
-    adapters::BackendFunctions::BindAll(backendServer);
-    // The backend's weekly league reset, checked now and every minute of the clock.
-    const adapters::LeagueWeekSchedule leagueWeek(e, backendServer,
-                                                  std::string(adapters::BackendFunctions::kGameDatabase));
-    const std::unique_ptr<adapters::EmbeddedBackendClient> backendClient =
-        backendServer.Connect("device", randomBytes);
+    // The shared backend when a server is named, else this install's own.
+    BackendChoice backendChoice(e, game::BackendSettings::Load(resources), files.Root(), randomBytes);
+    adapters::IBackend* const backendClient = &backendChoice.Client();
     // After what its answers reach: it joins its worker threads when it goes.
     adapters::LocalBackendSdk backend(e.Outside(), files);
     engine::HttpClient http(e);

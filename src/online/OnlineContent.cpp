@@ -5,6 +5,7 @@
 #include "engine/resources/ContentRegistry.h"
 #include "engine/resources/ResourceStore.h"
 #include "infrastructure/staticdata/AssetPath.h"
+#include "online/backend/BackendSettings.h"
 #include "online/connectivity/ConnectivitySettings.h"
 #include "online/connectivity/InternetConnectionService.h"
 #include "online/leaderboard/LeaderboardContent.h"
@@ -45,11 +46,21 @@ void CheckConnectivity(engine::ContentCheckContext& c) {
     }
 }
 
+void CheckBackendSettings(engine::ContentCheckContext& c) {
+    const std::string file = std::string(BackendSettings::kResourcePath) + ".json";
+    BackendSettings settings;
+    if (!c.store.Exists(file) || !c.store.LoadRecord(BackendSettings::kResourcePath, settings))
+        return;
+    if (!settings.Url.empty() && !settings.Url.starts_with("https://"))
+        c.store.Issues().Add(file, "Url", "the shared backend " + settings.Url + " is not HTTPS");
+}
+
 }  // namespace
 
 void RegisterOnlineContent(engine::ContentRegistry& registry) {
     registry.checks.push_back(CheckDataProfile);
     registry.checks.push_back(CheckConnectivity);
+    registry.checks.push_back(CheckBackendSettings);
     RegisterLeaderboardContent(registry);
     RegisterProfileContent(registry);
 }

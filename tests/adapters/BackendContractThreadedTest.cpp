@@ -9,7 +9,11 @@
 #include "adapters/backend/BackendLeagues.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/VirtualClockDriver.h"
+#include "adapters/backend/NetworkBackendClient.h"
+#include "engine/async/TaskCombinators.h"
+#include "engine/net/HttpClient.h"
 #include "support/BackendHarness.h"
+#include "support/SharedBackendHarness.h"
 #include "support/TempFolder.h"
 
 // What every implementation of the backend interface must do. Each implementation gives a factory;
@@ -53,6 +57,37 @@ private:
     testsupport::EmbeddedBackend backend_;
 };
 
+// The shared backend's server on a database of the test cluster, reached over HTTP; its clock
+// follows the engine's, copied on the main thread each frame.
+class NetworkContractBackend : public ContractBackend {
+public:
+    NetworkContractBackend(engine::Engine& e, const std::filesystem::path& folder)
+        : engine_(e), folder_(folder), shared_(kDb), http_(e) {
+        shared_.SetTime(e.WallClock().UtcNow());
+        clock_ = e.OnPhase(engine::FramePhase::Tick, [this] { shared_.SetTime(engine_.WallClock().UtcNow()); });
+    }
+    std::unique_ptr<IBackend> Connect(const std::string& device) override {
+        return std::make_unique<adapters::NetworkBackendClient>(engine_, http_, shared_.Url(),
+                                                                folder_ / device / "backend" / "auth.json", kDb);
+    }
+    engine::Task<void> Seed(const std::string& database, adapters::WriteBatch batch) override {
+        shared_.Backend().AsBackend([&](adapters::BackendAdmin& admin) { admin.Commit(database, batch); }, false);
+        return engine::CompletedTask();
+    }
+    engine::Task<void> CheckLeagueWeek(const std::string&) override {
+        shared_.SetTime(engine_.WallClock().UtcNow());
+        shared_.Backend().RunWeeklyReset();
+        return engine::CompletedTask();
+    }
+
+private:
+    engine::Engine& engine_;
+    std::filesystem::path folder_;
+    testsupport::SharedBackend shared_;
+    engine::HttpClient http_;
+    engine::Subscription clock_;
+};
+
 struct Implementation {
     std::string name;
     std::function<std::unique_ptr<ContractBackend>(engine::Engine&, const std::filesystem::path&)> make;
@@ -61,6 +96,10 @@ struct Implementation {
 class BackendContractThreaded : public ::testing::TestWithParam<Implementation> {
 protected:
     BackendContractThreaded() : backend_(GetParam().make(e_, folder_.Path())) {}
+    void SetUp() override {
+        if (!backend_)
+            GTEST_SKIP() << "no PostgreSQL cluster: " << testsupport::PostgresCluster::Why();
+    }
     ~BackendContractThreaded() override {
         clients_.clear();
         backend_.reset();
@@ -463,12 +502,19 @@ TEST_P(BackendContractThreaded, TheWeeklyResetMovesPlacesAndClearsTheWeekOnceAWe
     EXPECT_EQ(doc("s00").at("leagueIndex"), 3) << "Gold's leader goes up once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Embedded, BackendContractThreaded,
-                         ::testing::Values(Implementation{
-                             "Embedded",
-                             [](engine::Engine& e, const std::filesystem::path& folder) -> std::unique_ptr<ContractBackend> {
-                                 return std::make_unique<EmbeddedContractBackend>(e, folder);
-                             }}),
+INSTANTIATE_TEST_SUITE_P(All, BackendContractThreaded,
+                         ::testing::Values(Implementation{"Embedded",
+                                                          [](engine::Engine& e, const std::filesystem::path& folder)
+                                                              -> std::unique_ptr<ContractBackend> {
+                                                              return std::make_unique<EmbeddedContractBackend>(e, folder);
+                                                          }},
+                                           Implementation{"Network",
+                                                          [](engine::Engine& e, const std::filesystem::path& folder)
+                                                              -> std::unique_ptr<ContractBackend> {
+                                                              if (!testsupport::PostgresCluster::Shared())
+                                                                  return nullptr;
+                                                              return std::make_unique<NetworkContractBackend>(e, folder);
+                                                          }}),
                          [](const ::testing::TestParamInfo<Implementation>& p) { return p.param.name; });
 
 }  // namespace

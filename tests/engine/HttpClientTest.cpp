@@ -26,6 +26,13 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             res.set_content("late", "text/plain");
         });
+        const auto echo = [](const httplib::Request& req, httplib::Response& res) {
+            res.status = req.get_header_value("X-Status").empty() ? 200 : std::stoi(req.get_header_value("X-Status"));
+            res.set_content(req.method + " " + req.get_header_value("Content-Type") + " " + req.body, "text/plain");
+        };
+        server.Routes().Post("/echo", echo);
+        server.Routes().Put("/echo", echo);
+        server.Routes().Patch("/echo", echo);
         server.Start();
     }
 
@@ -82,6 +89,29 @@ TEST_F(HttpClientThreaded, HeadHasNoBody) {
     EXPECT_TRUE(r.Succeeded()) << r.error;
     EXPECT_EQ(r.status, 200);
     EXPECT_TRUE(r.body.empty());
+}
+
+TEST_F(HttpClientThreaded, WritesSendTheirBodyAndKeepTheAnswerOfARefusal) {
+    const std::string large(70 * 1024, 'x');
+    struct Case {
+        const char* method;
+        std::string body;
+        std::string status;
+    };
+    const Case cases[] = {{"POST", R"({"a":1})", ""}, {"PUT", "", ""}, {"PATCH", large, ""}, {"PATCH", "{}", "409"}};
+    for (const Case& c : cases) {
+        HttpRequest request{c.method, server.Url("/echo"), {{"Content-Type", "application/json"}}, 5, c.body};
+        if (!c.status.empty())
+            request.headers.emplace_back("X-Status", c.status);
+        const HttpResponse r = Fetch(request);
+        EXPECT_EQ(r.body, std::string(c.method) + " application/json " + c.body) << c.method;
+        if (c.status.empty()) {
+            EXPECT_TRUE(r.Succeeded()) << c.method << " " << r.error;
+        } else {
+            EXPECT_EQ(r.status, 409);
+            EXPECT_EQ(r.failure, HttpFailure::Protocol);
+        }
+    }
 }
 
 TEST_F(HttpClientThreaded, NotFoundIsAProtocolFailure) {

@@ -5,16 +5,23 @@
 
 namespace adapters {
 
-void BackendFunctions::BindAll(EmbeddedBackendServer& server, std::string_view leagueDatabase) {
-    server.Bind(std::string(kExceptionReceiver), &BackendFunctions::ExceptionReceiver);
-    server.Bind(std::string(kGetNewUserDivision),
-                [database = std::string(leagueDatabase)](EmbeddedAdmin& admin, const std::optional<std::string>& caller,
-                                                         const engine::Json& data) {
-                    return BackendLeagues::GetNewUserDivision(admin, database, caller, data);
-                });
+std::map<std::string, BackendFunction> BackendFunctions::All(std::string_view leagueDatabase) {
+    std::map<std::string, BackendFunction> all;
+    all[std::string(kExceptionReceiver)] = &BackendFunctions::ExceptionReceiver;
+    all[std::string(kGetNewUserDivision)] = [database = std::string(leagueDatabase)](
+                                                 BackendAdmin& admin, const std::optional<std::string>& caller,
+                                                 const engine::Json& data) {
+        return BackendLeagues::GetNewUserDivision(admin, database, caller, data);
+    };
+    return all;
 }
 
-engine::Json BackendFunctions::ExceptionReceiver(EmbeddedAdmin& admin, const std::optional<std::string>& callerId,
+void BackendFunctions::BindAll(EmbeddedBackendServer& server, std::string_view leagueDatabase) {
+    for (auto& [name, function] : All(leagueDatabase))
+        server.Bind(name, std::move(function));
+}
+
+engine::Json BackendFunctions::ExceptionReceiver(BackendAdmin& admin, const std::optional<std::string>& callerId,
                                                  const engine::Json& report) {
     const engine::Json entry = {{"receivedAt", TimestampValue(admin.Now())},
                                 {"userId", callerId ? engine::Json(*callerId) : engine::Json()},

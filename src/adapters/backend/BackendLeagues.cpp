@@ -35,7 +35,7 @@ double ScoreOf(const Json& doc) {
 }
 
 // Members of every division of the league this week: league documents and this week's answers.
-std::map<int, std::set<std::string>> DivisionMembers(EmbeddedAdmin& admin, std::string_view database, int league,
+std::map<int, std::set<std::string>> DivisionMembers(BackendAdmin& admin, std::string_view database, int league,
                                                      int64_t weekStart) {
     std::map<int, std::set<std::string>> members;
     for (const DocumentSnapshot& doc :
@@ -70,7 +70,7 @@ int BotScore(std::string_view id, int64_t weekStart) {
     return BackendLeagues::kBotScoreMin + static_cast<int>(h % span);
 }
 
-void CommitInBatches(EmbeddedAdmin& admin, std::string_view database, const std::vector<DocumentWrite>& writes) {
+void CommitInBatches(BackendAdmin& admin, std::string_view database, const std::vector<DocumentWrite>& writes) {
     WriteBatch batch;
     for (const DocumentWrite& w : writes) {
         batch.Set(w.path, w.data, w.merge);
@@ -115,7 +115,7 @@ int64_t BackendLeagues::WeekStart(int64_t seconds) {
     return (day - weekday) * 86400;
 }
 
-Json BackendLeagues::GetNewUserDivision(EmbeddedAdmin& admin, std::string_view database,
+Json BackendLeagues::GetNewUserDivision(BackendAdmin& admin, std::string_view database,
                                         const std::optional<std::string>& callerId, const Json& data) {
     if (!callerId || callerId->empty())
         return Json{{"error", "sign in first"}};
@@ -168,7 +168,7 @@ std::string BackendLeagues::CheckWrite(const std::string& userId, const Document
     return {};
 }
 
-bool BackendLeagues::RunWeeklyReset(EmbeddedAdmin& admin, std::string_view database) {
+bool BackendLeagues::RunWeeklyReset(BackendAdmin& admin, std::string_view database) {
     const int64_t weekStart = WeekStart(admin.Now().seconds);
     const DocumentSnapshot state = admin.Get(database, kWeekDocument);
     const auto last = state.exists ? state.data.find("weekStart") : state.data.end();
@@ -239,7 +239,7 @@ bool BackendLeagues::RunWeeklyReset(EmbeddedAdmin& admin, std::string_view datab
     return true;
 }
 
-std::vector<std::string> BackendLeagues::CreateBots(EmbeddedAdmin& admin, std::string_view database,
+std::vector<std::string> BackendLeagues::CreateBots(BackendAdmin& admin, std::string_view database,
                                                    int leagueIndex, int division,
                                                    const std::function<std::string()>& randomHex) {
     std::vector<std::string> lines;

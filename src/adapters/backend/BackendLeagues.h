@@ -17,7 +17,7 @@ class Engine;
 
 namespace adapters {
 
-class EmbeddedAdmin;
+class BackendAdmin;
 class EmbeddedBackendServer;
 
 // The backend's side of the weekly league: divisions for new players, the rules of a league
@@ -41,15 +41,15 @@ public:
     static constexpr int64_t kWeekSeconds = 7 * 86400;
 
     // {"divisionId"} for {"leagueIndex"}, or {"error"}.
-    static engine::Json GetNewUserDivision(EmbeddedAdmin& admin, std::string_view database,
+    static engine::Json GetNewUserDivision(BackendAdmin& admin, std::string_view database,
                                            const std::optional<std::string>& callerId, const engine::Json& data);
     // Why the caller's write of a league document is refused, or "".
     static std::string CheckWrite(const std::string& userId, const DocumentPath& path, const engine::Json& request);
     // Resets the league once when a new week has begun since the last reset; true when it did.
-    static bool RunWeeklyReset(EmbeddedAdmin& admin, std::string_view database);
+    static bool RunWeeklyReset(BackendAdmin& admin, std::string_view database);
     // Fifty bots in the division, marked "bot", with profiles; their ids come from `randomHex`. The
     // lines to log.
-    static std::vector<std::string> CreateBots(EmbeddedAdmin& admin, std::string_view database, int leagueIndex, int division,
+    static std::vector<std::string> CreateBots(BackendAdmin& admin, std::string_view database, int leagueIndex, int division,
                            const std::function<std::string()>& randomHex);
 
     // Seconds since 1970 of the Monday 00:00 UTC of the week holding the moment.

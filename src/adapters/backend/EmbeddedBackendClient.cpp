@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "adapters/backend/AuthStateListeners.h"
 #include "adapters/backend/BackendAccessRules.h"
 #include "adapters/backend/EmbeddedBackendServer.h"
 #include "engine/async/TaskCombinators.h"
@@ -65,23 +66,11 @@ public:
     std::optional<BackendUser> CurrentUser() const override { return current_; }
 
     ListenerRegistration AddStateListener(std::function<void()> listener) override {
-        const uint64_t id = ++nextListener_;
-        listeners_[id] = {std::move(listener), false};
         // Behind the look-up of the kept user on the worker, so the first call sees its answer.
-        client_.server_.Submit([post = client_.Poster(), this, id] {
-            post([this, id] {
-                const auto it = listeners_.find(id);
-                if (it == listeners_.end())
-                    return;
-                it->second.told = true;
-                const std::function<void()> call = it->second.call;
-                call();
-            });
-        });
-        return ListenerRegistration([this, alive = client_.alive_, id] {
-            if (*alive)
-                listeners_.erase(id);
-        });
+        const auto schedule = [this](std::function<void()> first) {
+            client_.server_.Submit([post = client_.Poster(), first = std::move(first)] { post(first); });
+        };
+        return listeners_.Add(std::move(listener), schedule, client_.alive_);
     }
 
     engine::Task<BackendUser> SignInAnonymously() override {
@@ -108,22 +97,11 @@ public:
     }
 
 private:
-    struct Listener {
-        std::function<void()> call;
-        bool told = false;  // had its first call
-    };
-
     void SetUser(const BackendUser& user) {
         if (current_ == user)
             return;
         current_ = user;
-        std::vector<std::function<void()>> calls;
-        for (const auto& [id, listener] : listeners_) {
-            if (listener.told)
-                calls.push_back(listener.call);
-        }
-        for (const auto& call : calls)
-            call();
+        listeners_.Changed();
     }
 
     std::optional<std::string> MakeUserId() {
@@ -139,8 +117,7 @@ private:
 
     EmbeddedBackendClient& client_;
     std::optional<BackendUser> current_;
-    std::map<uint64_t, Listener> listeners_;
-    uint64_t nextListener_ = 0;
+    AuthStateListeners listeners_;
 };
 
 class EmbeddedBackendClient::EmbeddedDatabase : public IDocumentDatabase {

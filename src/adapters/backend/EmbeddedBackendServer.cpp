@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "adapters/backend/BackendAccessRules.h"
-#include "adapters/backend/BackendLeagues.h"
 #include "adapters/backend/EmbeddedBackendClient.h"
 #include "engine/runtime/Engine.h"
 
@@ -15,34 +13,11 @@ namespace {
 constexpr std::string_view kAccounts = "accounts";
 constexpr std::string_view kDevices = "devices";
 
-void ResolveServerTimestamps(engine::Json& value, const engine::Json& now) {
-    if (IsServerTimestamp(value)) {
-        value = now;
-        return;
-    }
-    if (value.is_object() || value.is_array()) {
-        for (auto& child : value)
-            ResolveServerTimestamps(child, now);
-    }
-}
-
 DocumentPath ParsePath(std::string_view text) {
     std::optional<DocumentPath> path = DocumentPath::Parse(text);
     if (!path)
         throw std::runtime_error("invalid document path: " + std::string(text));
     return *path;
-}
-
-DocumentSnapshot Snapshot(const DocumentPath& path, const std::optional<EmbeddedDocumentStore::Stored>& stored) {
-    DocumentSnapshot s;
-    s.path = path.Text();
-    s.id = path.id;
-    if (stored) {
-        s.exists = true;
-        s.data = stored->data;
-        s.version = stored->version;
-    }
-    return s;
 }
 
 }  // namespace
@@ -130,34 +105,12 @@ EmbeddedDocumentStore& EmbeddedBackendServer::Accounts() {
 }
 
 DocumentSnapshot EmbeddedBackendServer::Read(std::string_view database, const DocumentPath& path) {
-    return Snapshot(path, Store(database).Read(path));
+    return MakeSnapshot(path, Store(database).Read(path));
 }
 
 std::vector<DocumentSnapshot> EmbeddedBackendServer::RunQuery(std::string_view database,
                                                               const DocumentQuery& query) {
-    if (!DocumentPath::ValidName(query.collection))
-        throw std::runtime_error("invalid collection: " + query.collection);
-    std::vector<DocumentSnapshot> found;
-    for (auto& [id, stored] : Store(database).ReadCollection(query.collection)) {
-        const bool matches = std::all_of(query.equalTo.begin(), query.equalTo.end(), [&](const auto& filter) {
-            const auto field = stored.data.find(filter.first);
-            return field != stored.data.end() && *field == filter.second;
-        });
-        if (!matches)
-            continue;
-        if (!query.orderByDescending.empty() && !stored.data.contains(query.orderByDescending))
-            continue;
-        found.push_back(Snapshot(DocumentPath{query.collection, id}, stored));
-    }
-    if (!query.orderByDescending.empty()) {
-        const std::string& field = query.orderByDescending;
-        std::stable_sort(found.begin(), found.end(), [&](const DocumentSnapshot& a, const DocumentSnapshot& b) {
-            return b.data.at(field) < a.data.at(field);
-        });
-    }
-    if (query.limit > 0 && found.size() > query.limit)
-        found.resize(query.limit);
-    return found;
+    return Store(database).RunQuery(query);
 }
 
 std::vector<DocumentSnapshot> EmbeddedBackendServer::Apply(std::string_view database,
@@ -165,55 +118,9 @@ std::vector<DocumentSnapshot> EmbeddedBackendServer::Apply(std::string_view data
                                                            const std::optional<std::string>& userId,
                                                            uint64_t client, Timestamp now) {
     EmbeddedDocumentStore& store = Store(database);
-    const engine::Json resolvedNow = TimestampValue(now);
-    std::vector<EmbeddedDocumentStore::Put> puts;
-    for (const DocumentWrite& write : writes) {
-        const DocumentPath path = ParsePath(write.path);
-        auto earlier = std::find_if(puts.rbegin(), puts.rend(), [&](const auto& p) {
-            return p.path.collection == path.collection && p.path.id == path.id;
-        });
-        std::optional<EmbeddedDocumentStore::Stored> current;
-        if (earlier != puts.rend())
-            current = EmbeddedDocumentStore::Stored{earlier->data, earlier->version};
-        else
-            current = store.Read(path);
-        const int64_t version = current ? current->version : 0;
-        if (write.requiredVersion && *write.requiredVersion != version)
-            throw std::runtime_error("version conflict: " + path.Text() + " is at version " +
-                                     std::to_string(version));
-        if (!write.data.is_object())
-            throw std::runtime_error("a document is a map: " + path.Text());
-        engine::Json result = engine::Json::object();
-        if (write.kind == DocumentWrite::Kind::Update) {
-            if (!current)
-                throw std::runtime_error("not found: " + path.Text());
-            result = current->data;
-        } else if (write.merge && current) {
-            result = current->data;
-        }
-        for (const auto& [field, value] : write.data.items())
-            result[field] = value;
-        // A league document's time is the backend's, whoever writes it and whatever they send.
-        if (path.collection == BackendLeagues::kCollection)
-            result["updatedAt"] = resolvedNow;
-        ResolveServerTimestamps(result, resolvedNow);
-        if (client != 0) {
-            if (const std::string why = BackendAccessRules::CheckWrite(userId, path, write.data, result);
-                !why.empty())
-                throw std::runtime_error("permission denied: " + why);
-        }
-        puts.push_back({path, std::move(result), version + 1});
-    }
+    const std::vector<DocumentPut> puts = ResolveWrites(store, writes, userId, client != 0, now);
     store.Write(puts);
-
-    // The last write of each document is what it now holds.
-    std::vector<DocumentSnapshot> stored;
-    for (auto it = puts.rbegin(); it != puts.rend(); ++it) {
-        const std::string text = it->path.Text();
-        if (std::none_of(stored.begin(), stored.end(), [&](const auto& s) { return s.path == text; }))
-            stored.push_back(Snapshot(it->path, EmbeddedDocumentStore::Stored{it->data, it->version}));
-    }
-    std::reverse(stored.begin(), stored.end());
+    const std::vector<DocumentSnapshot> stored = StoredSnapshots(puts);
     for (const DocumentSnapshot& snapshot : stored) {
         for (const auto& [id, listener] : listeners_) {
             if (listener.client != client && listener.database == database && listener.path == snapshot.path)

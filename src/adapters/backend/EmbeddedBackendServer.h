@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "adapters/backend/BackendAdmin.h"
 #include "adapters/backend/BackendAuth.h"
 #include "adapters/backend/EmbeddedDocumentStore.h"
 #include "engine/async/Task.h"
@@ -27,17 +28,17 @@ namespace adapters {
 class EmbeddedBackendClient;
 class EmbeddedBackendServer;
 
-// The backend's own side: its code reads and writes every database without the access rules.
-// Only the server makes one, on its worker thread, for a function or an administrator job.
-class EmbeddedAdmin {
+// The embedded backend's own side. Only the server makes one, on its worker thread, for a function
+// or an administrator job.
+class EmbeddedAdmin : public BackendAdmin {
 public:
-    DocumentSnapshot Get(std::string_view database, std::string_view path);
-    std::vector<DocumentSnapshot> Query(std::string_view database, const DocumentQuery& query);
-    void Commit(std::string_view database, const WriteBatch& batch);
-    void Append(std::string_view database, std::string_view log, const engine::Json& entry, size_t keepLatest);
-    std::vector<engine::Json> ReadLog(std::string_view database, std::string_view log);
-    // The moment of the call or job, from the caller's clock.
-    Timestamp Now() const { return now_; }
+    DocumentSnapshot Get(std::string_view database, std::string_view path) override;
+    std::vector<DocumentSnapshot> Query(std::string_view database, const DocumentQuery& query) override;
+    void Commit(std::string_view database, const WriteBatch& batch) override;
+    void Append(std::string_view database, std::string_view log, const engine::Json& entry,
+                size_t keepLatest) override;
+    std::vector<engine::Json> ReadLog(std::string_view database, std::string_view log) override;
+    Timestamp Now() const override { return now_; }
 
 private:
     friend class EmbeddedBackendServer;
@@ -53,8 +54,7 @@ private:
 // get their answers on the main thread. Clients must go before the server.
 class EmbeddedBackendServer {
 public:
-    using Function = std::function<engine::Json(EmbeddedAdmin& admin, const std::optional<std::string>& callerId,
-                                                const engine::Json& data)>;
+    using Function = BackendFunction;
 
     static constexpr std::string_view kFolder = "backend";
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "adapters/backend/BackendDocuments.h"
+#include "adapters/backend/DocumentStore.h"
 
 struct sqlite3;
 
@@ -17,34 +17,24 @@ namespace adapters {
 // One database of the embedded backend in one SQLite file: documents by collection and id with
 // their versions, and append-only logs that keep their latest entries. Used from one thread (the
 // backend's worker); a failure throws std::runtime_error with SQLite's reason.
-class EmbeddedDocumentStore {
+class EmbeddedDocumentStore : public IDocumentStore {
 public:
-    struct Stored {
-        engine::Json data;
-        int64_t version = 0;
-    };
-    struct Put {
-        DocumentPath path;
-        engine::Json data;
-        int64_t version = 0;
-    };
+    using Stored = StoredDocument;
+    using Put = DocumentPut;
 
     // Opens or creates the file; a store that could not be opened fails every call with Error().
     explicit EmbeddedDocumentStore(const std::filesystem::path& file);
-    ~EmbeddedDocumentStore();
+    ~EmbeddedDocumentStore() override;
     EmbeddedDocumentStore(const EmbeddedDocumentStore&) = delete;
     EmbeddedDocumentStore& operator=(const EmbeddedDocumentStore&) = delete;
 
     const std::string& Error() const { return error_; }
 
-    std::optional<Stored> Read(const DocumentPath& path);
-    // By id.
-    std::vector<std::pair<std::string, Stored>> ReadCollection(std::string_view collection);
-    // All or nothing.
-    void Write(const std::vector<Put>& puts);
-    void Append(std::string_view log, const engine::Json& entry, size_t keepLatest);
-    // Oldest first.
-    std::vector<engine::Json> ReadLog(std::string_view log);
+    std::optional<Stored> Read(const DocumentPath& path) override;
+    std::vector<std::pair<std::string, Stored>> ReadCollection(std::string_view collection) override;
+    void Write(const std::vector<Put>& puts) override;
+    void Append(std::string_view log, const engine::Json& entry, size_t keepLatest) override;
+    std::vector<engine::Json> ReadLog(std::string_view log) override;
 
 private:
     class Statement;

@@ -17,7 +17,7 @@ namespace engine {
 
 class Engine;
 
-// HTTP GET and HEAD over libcurl on worker threads. Each response is handed to its callback on the
+// HTTP GET, HEAD, POST, PUT and PATCH over libcurl on worker threads. Each response is handed to its callback on the
 // main thread at the end of a frame; while a request is in flight the virtual clock holds, and under
 // it an answer within its time-out comes at the end of the frame after the one that sent it.
 class HttpClient {

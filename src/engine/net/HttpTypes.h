@@ -9,10 +9,11 @@ namespace engine {
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpRequest {
-    std::string method = "GET";  // GET or HEAD
+    std::string method = "GET";  // GET, HEAD, or POST, PUT and PATCH with the body
     std::string url;
     HttpHeaders headers;
     double timeoutSeconds = 0;  // 0: no time-out of its own
+    std::string body = {};
 };
 
 // How a request failed, as the game tells them apart.
@@ -27,7 +28,7 @@ struct HttpResponse {
     bool done = false;
     long status = 0;
     size_t bytesReceived = 0;
-    std::string body;
+    std::string body = {};
     HttpHeaders headers;
     std::string error;
     HttpFailure failure = HttpFailure::None;
