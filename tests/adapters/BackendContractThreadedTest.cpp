@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -169,6 +171,26 @@ TEST_P(BackendContractThreaded, SignInMakesOneUserPerDeviceAndTheNextConnectionF
     EXPECT_EQ(calls, 1);
     ASSERT_TRUE(again.Auth().CurrentUser());
     EXPECT_EQ(again.Auth().CurrentUser()->userId, first.userId);
+}
+
+// A replaced database no longer knows the token a device kept: the refusal drops it, so the next
+// sign-in makes a new user instead of every call failing for good.
+TEST_P(BackendContractThreaded, AKeptSignInTheBackendRefusesMakesWayForANewOne) {
+    if (GetParam().name != "Network")
+        GTEST_SKIP() << "only the network backend keeps a token";
+    const std::filesystem::path kept = folder_.Path() / "ghost" / "backend" / "auth.json";
+    std::filesystem::create_directories(kept.parent_path());
+    std::ofstream(kept) << R"({"uid":"ghost","token":")" << std::string(64, 'a') << R"("})";
+    IBackend& client = Client("ghost");
+    ASSERT_TRUE(client.Auth().CurrentUser());
+    EXPECT_NE(FailureOf(client.Database(kDb).Get("users/ghost", ReadSource::Default)), "");
+    EXPECT_FALSE(client.Auth().CurrentUser()) << "the refused sign-in is dropped";
+    EXPECT_TRUE(std::filesystem::exists(kept.string() + ".refused")) << "and kept aside";
+
+    Await(client.Auth().SignInAnonymously());
+    ASSERT_TRUE(client.Auth().CurrentUser());
+    EXPECT_NE(UserOf("ghost"), "ghost");
+    EXPECT_EQ(FailureOf(client.Database(kDb).Get("users/" + UserOf("ghost"), ReadSource::Default)), "");
 }
 
 TEST_P(BackendContractThreaded, TheStateListenerIsToldOfTheFirstSignIn) {

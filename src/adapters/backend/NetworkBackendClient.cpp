@@ -112,6 +112,21 @@ public:
         return source.GetTask();
     }
 
+    // The server no longer knows the kept token (a replaced database): drop it, keeping the file
+    // aside, so the next sign-in makes a new one instead of failing for good.
+    void Forget(const std::string& refused) {
+        if (!token_ || *token_ != refused)
+            return;
+        token_.reset();
+        std::error_code ec;
+        std::filesystem::rename(file_, file_.string() + ".refused", ec);
+        engine::Console::LogWarning("Backend: the server refused the kept sign-in; the next sign-in makes a new one");
+        if (current_) {
+            current_.reset();
+            listeners_.Changed();
+        }
+    }
+
 private:
 
     // Owner-only, written whole: a half-written file never replaces a good one.
@@ -418,16 +433,19 @@ void NetworkBackendClient::Request(const std::string& method, const std::string&
     request.method = method;
     request.url = baseUrl_ + path;
     request.timeoutSeconds = kTimeoutSeconds;
-    if (const std::optional<std::string> token = Token())
+    const std::optional<std::string> token = Token();
+    if (token)
         request.headers.emplace_back("Authorization", "Bearer " + *token);
     if (body) {
         request.headers.emplace_back("Content-Type", "application/json");
         request.body = body->dump();
     }
-    http_.Send(std::move(request), [alive = alive_, done = std::move(done), failed = std::move(failed)](
-                                       const engine::HttpResponse& r) {
+    http_.Send(std::move(request), [this, alive = alive_, token, done = std::move(done),
+                                    failed = std::move(failed)](const engine::HttpResponse& r) {
         if (!*alive)
             return;
+        if (r.status == 401 && token)
+            auth_->Forget(*token);
         if (r.failure == engine::HttpFailure::Connection) {
             failed(Failure{"unavailable: " + r.error, true});
             return;
